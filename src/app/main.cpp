@@ -1,0 +1,6 @@
+#include "platform/scene/engine.h"
+
+int main() {
+  zub::Engine engine;
+  return 0;
+}
