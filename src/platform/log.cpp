@@ -26,9 +26,15 @@ spdlog::logger& logger() {
 
 void write(Level level, std::string_view line) {
   switch (level) {
-    case Level::debug: logger().debug(line); break;
-    case Level::info: logger().info(line); break;
-    case Level::warn: logger().warn(line); break;
+    case Level::debug:
+      logger().debug(line);
+      break;
+    case Level::info:
+      logger().info(line);
+      break;
+    case Level::warn:
+      logger().warn(line);
+      break;
     case Level::error:
       ++errors;
       logger().error(line);

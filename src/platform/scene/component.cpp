@@ -24,7 +24,9 @@ void Component::set_enabled(bool enabled) {
   }
 }
 
-bool Component::active_and_enabled() const { return enabled_ && object_->alive() && object_->active_in_hierarchy(); }
+bool Component::active_and_enabled() const {
+  return enabled_ && object_->alive() && object_->active_in_hierarchy();
+}
 
 void Component::start_routine(Routine routine) {
   if (routine.done()) return;
@@ -60,7 +62,9 @@ void Component::step_routines(const FrameClock& clock) {
   std::erase_if(routines_, [](const Routine& r) { return r.done(); });
 }
 
-void Component::on_event(std::string name, EventHandler handler) { events_[std::move(name)] = std::move(handler); }
+void Component::on_event(std::string name, EventHandler handler) {
+  events_[std::move(name)] = std::move(handler);
+}
 
 bool Component::receive_event(std::string_view name, const EventArgs& args) {
   auto it = events_.find(name);

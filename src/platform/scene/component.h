@@ -89,7 +89,8 @@ class Component {
 // Binds a named animation event to a member function: ZUB_EVENT(AttackFunction) in a constructor.
 // The handler receives the event's integer, float or string argument, or nothing.
 #define ZUB_EVENT_INT(method) on_event(#method, [this](const ::zub::EventArgs& a) { method(a.int_value); })
-#define ZUB_EVENT_FLOAT(method) on_event(#method, [this](const ::zub::EventArgs& a) { method(a.float_value); })
+#define ZUB_EVENT_FLOAT(method) \
+  on_event(#method, [this](const ::zub::EventArgs& a) { method(a.float_value); })
 #define ZUB_EVENT_STRING(method) \
   on_event(#method, [this](const ::zub::EventArgs& a) { method(a.string_value); })
 #define ZUB_EVENT(method) on_event(#method, [this](const ::zub::EventArgs&) { method(); })

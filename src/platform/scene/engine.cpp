@@ -35,7 +35,9 @@ Engine::~Engine() {
   if (current == this) current = nullptr;
 }
 
-void Engine::register_scene(const std::string& name, SceneBuilder builder) { registry()[name] = std::move(builder); }
+void Engine::register_scene(const std::string& name, SceneBuilder builder) {
+  registry()[name] = std::move(builder);
+}
 
 bool Engine::has_scene(const std::string& name) { return registry().count(name) > 0; }
 
@@ -77,7 +79,9 @@ Object* Engine::find(std::string_view name) const {
   return persistent_->find(name);
 }
 
-void Engine::add_hook(EnginePhase phase, std::function<void()> hook) { hooks_[phase].push_back(std::move(hook)); }
+void Engine::add_hook(EnginePhase phase, std::function<void()> hook) {
+  hooks_[phase].push_back(std::move(hook));
+}
 
 void Engine::run_hooks(EnginePhase phase) {
   auto it = hooks_.find(phase);

@@ -106,7 +106,9 @@ class Object {
   // Turns the object so that forward points at target and up leans toward world_up.
   void look_at(const glm::vec3& target, const glm::vec3& world_up = {0, 1, 0});
   void translate(const glm::vec3& world_offset) { set_position(position() + world_offset); }
-  glm::vec3 transform_point(const glm::vec3& local) const { return glm::vec3(world_matrix() * glm::vec4(local, 1)); }
+  glm::vec3 transform_point(const glm::vec3& local) const {
+    return glm::vec3(world_matrix() * glm::vec4(local, 1));
+  }
   glm::vec3 inverse_transform_point(const glm::vec3& world) const;
 
   // Bumped whenever this object's world transform may have changed.

@@ -160,7 +160,9 @@ void Scene::transfer(Object* root, Scene& target) {
   std::vector<Object*> subtree{root};
   for (std::size_t i = 0; i < subtree.size(); ++i)
     for (auto* c : subtree[i]->children_) subtree.push_back(c);
-  auto in_subtree = [&](const Object* o) { return std::find(subtree.begin(), subtree.end(), o) != subtree.end(); };
+  auto in_subtree = [&](const Object* o) {
+    return std::find(subtree.begin(), subtree.end(), o) != subtree.end();
+  };
   for (auto& o : objects_) {
     if (o && in_subtree(o.get())) {
       o->scene_ = &target;

@@ -48,7 +48,7 @@ TEST_F(SceneRules, AwakeStartAndUpdateRunInOrderOfAdding) {
   };
   engine.load_scene_now("Probe");
   engine.frame(false);
-  std::vector<std::string> expected{"first.Awake", "third.Awake", "second.Awake", "first.Start",
+  std::vector<std::string> expected{"first.Awake", "third.Awake",  "second.Awake", "first.Start",
                                     "third.Start", "first.Update", "third.Update"};
   EXPECT_EQ(calls, expected);
 }
