@@ -1,0 +1,58 @@
+#pragma once
+// What a designer sets for the fighter bodies, read from the content folder and checked against the source.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "athlete.h"
+
+namespace zub::bake {
+
+struct ShortsCut {
+  float waist = 0.07f;  // metres above the hip joints
+  float leg = 0.4f;     // share of the thigh from hip to knee where the hem lies
+  float flare = 0.03f;  // metres the hem stands off the leg
+};
+
+struct BodyEntry {
+  std::string name;
+  int triangles = 9000;  // budget of a dressed fighter
+  ShortsCut shorts;
+};
+
+struct NamedSource {
+  std::string name;    // the baked asset's name
+  std::string source;  // the packaged asset it is made from
+};
+
+struct BeardEntry {
+  std::string name;
+  float top = 0.04f, bottom = -0.085f;  // metres above the middle of the mouth
+  float back = -0.045f;                 // metres in front of the head joint
+  float half_width = 1.0f;              // metres either side of the chin's middle
+  bool moustache = true;
+  float thickness = 0.006f;
+};
+
+struct KitEntry {
+  std::string name;
+  glm::vec3 colour, trim;  // 0 to 1
+};
+
+struct BodiesContent {
+  BodyRecipe recipe;
+  std::string eyes, eye_colour, eyebrows;
+  glm::vec3 painted_colour{0.1f};
+  ShortsCut painted;
+  std::vector<std::string> shorts_shapes, hair_shapes, beard_shapes;
+  std::vector<BodyEntry> bodies;
+  std::vector<NamedSource> skins, hair;
+  std::vector<BeardEntry> beards;
+  std::vector<KitEntry> kits;
+};
+
+// Reads content/bodies/*.yaml; `rows` and `data` (the package's data folder) check the names it gives.
+BodiesContent read_bodies_content(const std::filesystem::path& folder, const MorphRows& rows,
+                                  const std::filesystem::path& data);
+
+}  // namespace zub::bake
