@@ -43,16 +43,16 @@ Beard grow_beard(const Athlete& athlete, const HumanSource& human, const Piece& 
   const Mouth mouth = find_mouth(athlete, human);
   const glm::vec3 head = athlete.rig.bones[static_cast<size_t>(athlete.rig.find("Bip001 Head"))].position;
   const Mesh rest = evaluate(athlete, {body.vertices, body.uvs, body.weld, {body.materials[0]}}, false);
-  const int head_bone = athlete.rig.find("Bip001 Head"), neck_bone = athlete.rig.find("Bip001 Neck");
+  const int head_bone = athlete.rig.find("Bip001 Head");
 
   // How much beard each vertex grows, 0 to 1, from its place on the face.
   auto density = [&](const glm::vec3& p, const glm::vec3& n, uint32_t source) {
     float on_head = 0.0f;
     const Influence& in = athlete.rig.skin[source];
     for (size_t k = 0; k < 4; ++k)
-      if (in.joints[k] == head_bone || in.joints[k] == neck_bone) on_head += in.weights[k];
+      if (in.joints[k] == head_bone) on_head += in.weights[k];
     const glm::vec3 m = p - mouth.centre;
-    float d = smoothstep(0.5f, 0.9f, on_head);
+    float d = smoothstep(0.6f, 0.95f, on_head);
     d *=
         smoothstep(entry.top, entry.top - 0.012f, m.y) * smoothstep(entry.bottom, entry.bottom + 0.015f, m.y);
     d *= smoothstep(entry.back + head.z - 0.01f, entry.back + head.z + 0.01f, p.z);
@@ -83,14 +83,14 @@ Beard grow_beard(const Athlete& athlete, const HumanSource& human, const Piece& 
   beard.mesh.compact();
 
   // Strands: streaks that run down the face, thinning out where the density falls.
-  beard.texture = Image(512, 512, glm::vec4(0.0f));
+  beard.texture = Image(1024, 1024, glm::vec4(0.0f));
   for (size_t i = 0; i < tris.size(); i += 3) {
     const uint32_t v[3] = {tris[i], tris[i + 1], tris[i + 2]};
     if (grow[v[0]] + grow[v[1]] + grow[v[2]] <= 0.0f) continue;
     const glm::vec2 uv[3] = {rest.uvs[v[0]], rest.uvs[v[1]], rest.uvs[v[2]]};
     raster_uv(beard.texture, uv, 1.0f, [&](int x, int y, glm::vec3 w) {
       const float d = grow[v[0]] * w.x + grow[v[1]] * w.y + grow[v[2]] * w.z;
-      const float streak = texel_noise(x, y / 3, 11) * 0.6f + texel_noise(x / 2, y / 5, 12) * 0.4f;
+      const float streak = texel_noise(x, y / 4, 11) * 0.7f + texel_noise(x / 2, y / 6, 12) * 0.3f;
       const bool hair = streak < d * 1.15f;
       const float grey = 0.55f + 0.35f * texel_noise(x, y / 4, 13);
       beard.texture.set(x, y, glm::vec4(grey, grey, grey, hair ? 1.0f : 0.0f));

@@ -125,8 +125,10 @@ Mesh build_shorts(const Athlete& athlete, const HumanSource& human, const Shorts
     const float y = rest.positions[v].y + offset.y;
     const glm::vec3 n = rest.normals[v];
     // Loose below the crotch and more so toward the hem; a thicker band at the waist.
-    const float out =
-        0.004f + cut.flare * smoothstep(h.crotch, h.hem, y) + (y > h.waist - 0.035f ? 0.003f : 0.0f);
+    // The flare stays off the inner thigh, so that the legs do not close into a skirt.
+    const float inner = std::max(0.0f, -n.x * (rest.positions[v].x > 0.0f ? 1.0f : -1.0f));
+    const float flare = cut.flare * smoothstep(h.crotch, h.hem, y) * (1.0f - 0.85f * inner);
+    const float out = 0.004f + flare + (y > h.waist - 0.035f ? 0.003f : 0.0f);
     offset += glm::normalize(glm::vec3(n.x, 0.25f * n.y, n.z)) * out;
     const float x = std::clamp(rest.positions[v].x / width, -1.0f, 1.0f);
     const float down = std::clamp((h.waist - y) / (h.waist - h.hem), 0.0f, 1.0f);
