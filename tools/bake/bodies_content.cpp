@@ -77,8 +77,11 @@ std::vector<std::string> read_shape_names(const ContentFile& file, const YAML::N
   return out;
 }
 
-ShortsCut read_cut(const ContentFile& file, const YAML::Node& map) {
-  file.only_keys(map, {"waist", "leg", "flare", "colour"});
+ShortsCut read_cut(const ContentFile& file, const YAML::Node& map, bool painted) {
+  if (painted)
+    file.only_keys(map, {"waist", "leg", "colour"});
+  else
+    file.only_keys(map, {"waist", "leg", "flare"});
   return {file.number(map, "waist", -0.1f, 0.3f), file.number(map, "leg", 0.05f, 1.0f),
           file.number_or(map, "flare", 0.0f, 0.0f, 0.1f)};
 }
@@ -117,7 +120,7 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
     if (!allowed_eyebrows(c.eyebrows))
       file.fail(root["eyebrows"], fmt::format("\"{}\" are not allowed eyebrows", c.eyebrows));
     const YAML::Node painted = file.need(root, "painted_shorts");
-    c.painted = read_cut(file, painted);
+    c.painted = read_cut(file, painted, true);
     c.painted_colour = file.colour(painted, "colour");
     const YAML::Node parts = file.need(root, "part_shapes");
     file.only_keys(parts, {"shorts", "hair", "beard"});
@@ -129,7 +132,7 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
       file.only_keys(entry, {"name", "triangles", "shorts"});
       BodyEntry body{file.text(entry, "name"),
                      static_cast<int>(file.number(entry, "triangles", 2000, 100000)),
-                     read_cut(file, file.need(entry, "shorts"))};
+                     read_cut(file, file.need(entry, "shorts"), false)};
       names.push_back(body.name);
       c.bodies.push_back(body);
     });
