@@ -111,7 +111,7 @@ TEST_F(FighterModelTest, BlendShapesAndMaterialsSitAtTheIndicesTheLooksApplierSe
   EXPECT_EQ(model().materials.at(static_cast<size_t>(body.slot_materials[1])).name, "Gloves");
   EXPECT_EQ(shape_names(mesh_of("Shorts").mesh), (std::vector<std::string>{"Fat", "Muscle"}));
   // Both indices that the screens use for a beard's fat shape carry it.
-  const auto beard = shape_names(mesh_of("Beard Wood").mesh);
+  const auto beard = shape_names(mesh_of("FullBeard").mesh);
   EXPECT_EQ(beard[1], "Fat");
   EXPECT_EQ(beard[2], "Fat");
 }

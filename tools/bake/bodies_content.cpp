@@ -138,7 +138,20 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
     });
     check_unique(file, root["bodies"], names);
   }
-  c.skins = read_named(folder / "skins.yaml", kSkins, "skin");
+  {
+    const ContentFile file(folder / "skins.yaml");
+    std::vector<std::string> names;
+    each(file, file.root(), [&](const YAML::Node& entry) {
+      file.only_keys(entry, {"name", "source", "tone"});
+      SkinEntry skin{file.text(entry, "name"), file.text(entry, "source")};
+      if (!kSkins.contains(skin.source))
+        file.fail(entry["source"], fmt::format("\"{}\" is not an allowed skin", skin.source));
+      if (entry["tone"]) skin.tone = file.colour(entry, "tone");
+      names.push_back(skin.name);
+      c.skins.push_back(skin);
+    });
+    check_unique(file, file.root(), names);
+  }
   c.hair = read_named(folder / "hair.yaml", kHair, "hair");
   {
     const ContentFile file(folder / "beards.yaml");
@@ -162,8 +175,9 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
     const ContentFile file(folder / "kits.yaml");
     std::vector<std::string> names;
     each(file, file.root(), [&](const YAML::Node& entry) {
-      file.only_keys(entry, {"name", "colour", "trim"});
-      c.kits.push_back({file.text(entry, "name"), file.colour(entry, "colour"), file.colour(entry, "trim")});
+      file.only_keys(entry, {"name", "colour", "trim", "shorts_only"});
+      c.kits.push_back({file.text(entry, "name"), file.colour(entry, "colour"), file.colour(entry, "trim"),
+                        entry["shorts_only"] && entry["shorts_only"].as<bool>()});
       names.push_back(c.kits.back().name);
     });
     check_unique(file, file.root(), names);

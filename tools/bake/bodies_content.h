@@ -25,6 +25,12 @@ struct NamedSource {
   std::string source;  // the packaged asset it is made from
 };
 
+struct SkinEntry {
+  std::string name;
+  std::string source;    // a packaged skin
+  glm::vec3 tone{1.0f};  // multiplies the texture, 0 to 1 per channel
+};
+
 struct BeardEntry {
   std::string name;
   float top = 0.04f, bottom = -0.085f;  // metres above the middle of the mouth
@@ -36,7 +42,8 @@ struct BeardEntry {
 
 struct KitEntry {
   std::string name;
-  glm::vec3 colour, trim;  // 0 to 1
+  glm::vec3 colour, trim;    // 0 to 1
+  bool shorts_only = false;  // bakes shorts and no gloves
 };
 
 struct BodiesContent {
@@ -46,7 +53,8 @@ struct BodiesContent {
   ShortsCut painted;
   std::vector<std::string> shorts_shapes, hair_shapes, beard_shapes;
   std::vector<BodyEntry> bodies;
-  std::vector<NamedSource> skins, hair;
+  std::vector<SkinEntry> skins;
+  std::vector<NamedSource> hair;
   std::vector<BeardEntry> beards;
   std::vector<KitEntry> kits;
 };

@@ -53,7 +53,7 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   const Mesh rest = evaluate(athlete, {body.vertices, body.uvs, body.weld, {body.materials[0]}}, false);
   const std::vector<bool> covered = shorts_cover(athlete, body);
   const ShortsHeights painted = shorts_heights(athlete, bodies.painted);
-  for (const NamedSource& skin : bodies.skins) {
+  for (const SkinEntry& skin : bodies.skins) {
     const auto file = skins.file(skin.name, ".png");
     jobs.push_back(std::async(std::launch::async, [&, skin, file] {
       const Image source_image =
@@ -70,7 +70,7 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   skins.write_index();
   OutputFolder gloves(out, "Gloves"), shorts(out, "Shorts");
   for (const KitEntry& kit : bodies.kits) {
-    write_png(paint_glove(kit.colour, kit.trim), gloves.file(kit.name, ".png"));
+    if (!kit.shorts_only) write_png(paint_glove(kit.colour, kit.trim), gloves.file(kit.name, ".png"));
     write_png(paint_shorts(kit.colour, kit.trim), shorts.file(kit.name, ".png"));
   }
   gloves.write_index();

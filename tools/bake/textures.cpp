@@ -33,6 +33,14 @@ Image paint_skin(const Image& skin, const Mesh& body, const std::vector<bool>& c
   return out;
 }
 
+void tone(Image& image, glm::vec3 factor) {
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const glm::vec4 c = image.at(x, y);
+      image.set(x, y, glm::vec4(glm::vec3(c) * factor, c.a));
+    }
+}
+
 Image grey_hair(const Image& hair) {
   Image out = hair;
   double sum = 0.0, weight = 0.0;

@@ -12,6 +12,9 @@ namespace zub::bake {
 Image paint_skin(const Image& skin, const Mesh& body, const std::vector<bool>& covered, float waist,
                  float hem, glm::vec3 colour, int size);
 
+// Multiplies every pixel's colour by `factor`.
+void tone(Image& image, glm::vec3 factor);
+
 // Luminance only, brightened so that a tint gives the hair its colour; alpha is kept.
 Image grey_hair(const Image& hair);
 
