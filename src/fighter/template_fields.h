@@ -31,12 +31,12 @@ void read_value(T& out, const content::Node& node) {
     out = node.as_float();
   } else if constexpr (std::is_integral_v<T>) {
     out = node.as_int();
-  } else if constexpr (NamedEnum<T>) {
+  } else if constexpr (is_named_enum<T>) {
     auto names = enum_names<T>();
     for (std::size_t i = 0; i < names.size(); ++i)
       if (names[i] == node.text()) return void(out = static_cast<T>(i));
     node.fail(fmt::format("\"{}\" is not one of: {}", node.text(), fmt::join(names, ", ")));
-  } else if constexpr (SlotEnum<T>) {
+  } else if constexpr (is_slot_enum<T>) {
     auto moves = slot_moves<T>();
     for (std::size_t i = 0; i < moves.size(); ++i)
       if (moves[i].name == node.text()) return void(out = static_cast<T>(i));
