@@ -3,22 +3,11 @@
 
 #include "platform/log.h"
 #include "platform/storage/database_copies.h"
-#include "platform/storage/folder_lock.h"
 #include "platform/storage/store_database.h"
 
 namespace zub {
 namespace fs = std::filesystem;
 namespace {
-
-// The stores, with the lock of their folder for as long as they live.
-class FolderStores : public CachedStores {
- public:
-  FolderStores(FolderLock lock, std::unique_ptr<DatabaseWriter> writer)
-      : CachedStores(std::move(writer)), lock_(std::move(lock)) {}
-
- private:
-  FolderLock lock_;
-};
 
 OpenedStores refuse(StoreProblem problem, std::string message) {
   log::error("{}", message);
@@ -92,9 +81,9 @@ OpenedStores open_stores(const fs::path& data_folder) {
   if (std::string copy_error = keep_good_copy(opened.db.get(), file); !copy_error.empty()) {
     log::warn("no good copy of the saved game was kept this start: {}", copy_error);
   }
-  auto writer = std::make_unique<DatabaseWriter>(std::move(opened.db), std::move(*key));
+  auto writer = std::make_unique<DatabaseWriter>(std::move(*lock), std::move(opened.db), std::move(*key));
   DatabaseWriter& database = *writer;
-  auto stores = std::make_unique<FolderStores>(std::move(*lock), std::move(writer));
+  auto stores = std::make_unique<CachedStores>(std::move(writer));
   database.load_into(*stores);
   return {std::move(stores), StoreProblem::none, repairs};
 }

@@ -135,8 +135,9 @@ void DatabaseWriter::load_into(CachedStores& stores) {
   }
 }
 
-DatabaseWriter::DatabaseWriter(sqlite::Db db, InstallationKey key)
-    : db_(std::move(db)),
+DatabaseWriter::DatabaseWriter(FolderLock lock, sqlite::Db db, InstallationKey key)
+    : lock_(std::move(lock)),
+      db_(std::move(db)),
       key_(std::move(key)),
       put_protected_(db_.get(), "INSERT OR REPLACE INTO protected_prefs(id, sealed) VALUES(?1, ?2)"),
       drop_protected_(db_.get(), "DELETE FROM protected_prefs WHERE id = ?1"),

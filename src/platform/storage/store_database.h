@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/storage/cached_stores.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/installation_key.h"
 #include "platform/storage/sqlite_handle.h"
 
@@ -26,7 +27,7 @@ OpenedDatabase open_store_database(const std::filesystem::path& file);
 
 class DatabaseWriter : public StoreWriter {
  public:
-  DatabaseWriter(sqlite::Db db, InstallationKey key);
+  DatabaseWriter(FolderLock lock, sqlite::Db db, InstallationKey key);
   // Fills the caches with the rows of the file; sealed rows that the key does not open are skipped.
   void load_into(CachedStores& stores);
   std::string write(const FrameChanges& changes) override;
@@ -35,6 +36,7 @@ class DatabaseWriter : public StoreWriter {
   // Runs the statements of one frame; returns the first error, empty when all went through.
   std::string write_rows(const FrameChanges& changes);
 
+  FolderLock lock_;  // first, so that it is let go only after the database is closed
   sqlite::Db db_;
   InstallationKey key_;
   sqlite::Statement put_protected_, drop_protected_, put_plain_, drop_plain_, put_save_, drop_save_;
