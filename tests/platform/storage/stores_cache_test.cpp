@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "platform/scene/engine.h"
 #include "platform/storage/cached_stores.h"
+#include "platform/storage/stores_commit_hook.h"
 
 namespace zub {
 namespace {
@@ -136,6 +138,23 @@ TEST(StoresCache, AFailedWriteKeepsTheChangesAndRetries) {
   EXPECT_FALSE(stores.last_write_failed());
   EXPECT_TRUE(stores.write_error().empty());
   EXPECT_EQ(recorded.written, (std::vector<size_t>{3})) << "the failed frame goes through with the next";
+}
+
+TEST(StoresCache, TheEngineCommitsEachFrameOnce) {
+  auto writer = std::make_unique<RecordingWriter>();
+  RecordingWriter& recorded = *writer;
+  CachedStores stores(std::move(writer));
+  set_stores(&stores);
+  Engine engine;
+  commit_stores_each_frame(engine);
+  engine.add_hook(EnginePhase::before_update, [] {
+    protected_prefs().set_int("Gold", protected_prefs().get_int("Gold") - 10);
+    saves().save("Item.txt?tag=Owned", true);
+  });
+  engine.frame(false);
+  engine.frame(false);
+  EXPECT_EQ(recorded.written, (std::vector<size_t>{2, 1})) << "paying and receiving go in one write";
+  set_stores(nullptr);
 }
 
 }  // namespace
