@@ -28,7 +28,7 @@ struct Settings {
   std::string date_page;         // a page whose Date header gives today's date
 
   // Addresses that no server fills.
-  std::string support_mail;     // the support address, "name@host"; empty hides nothing but sends nowhere
+  std::string support_mail;     // the support address, "name@host"
   std::string other_game_link;  // the store page of the promoted game ("market:" or https)
 
   // Ids with the ad and games services; the local services take any distinct names.

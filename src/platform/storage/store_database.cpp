@@ -1,5 +1,7 @@
 #include "platform/storage/store_database.h"
 
+#include <fmt/format.h>
+
 #include "platform/log.h"
 
 namespace zub {
@@ -11,7 +13,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE plain_prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID;
   CREATE TABLE saves(file TEXT NOT NULL, tag TEXT NOT NULL, kind INTEGER NOT NULL, value,
                      PRIMARY KEY(file, tag)) WITHOUT ROWID;
-  PRAGMA user_version = 1;
+  PRAGMA user_version = {};
   COMMIT;
 )";
 
@@ -101,7 +103,7 @@ OpenedDatabase open_store_database(const std::filesystem::path& file) {
     if (int failure = query_int(raw, "SELECT count(*) FROM sqlite_schema", tables)) return fail(failure);
     // A file of version 0 with tables of its own is no store of this game: treated as damaged.
     if (tables > 0) return fail(SQLITE_NOTADB);
-    if (int failure = sqlite::exec(raw, kSchema)) return fail(failure);
+    if (int failure = sqlite::exec(raw, fmt::format(kSchema, kSchemaVersion).c_str())) return fail(failure);
     opened.version = kSchemaVersion;
   }
   opened.state = OpenedDatabase::State::ready;
