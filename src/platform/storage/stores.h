@@ -47,10 +47,12 @@ class SaveStore {
   // Removes a tag, or a whole file.
   virtual void remove(std::string_view path) = 0;
   virtual void remove_all() = 0;
+  // In name order; tags() takes a file name or any path of that file.
   virtual std::vector<std::string> tags(std::string_view file) const = 0;
   virtual std::vector<std::string> files() const = 0;
 
-  // Typed reads convert between numbers and read a missing or mistyped tag as the default.
+  // Typed reads convert between numbers (a float read as an int drops its fraction) and read a missing
+  // or mistyped tag, or a float that no int holds, as the default.
   int load_int(std::string_view path, int fallback = 0) const;
   float load_float(std::string_view path, float fallback = 0) const;
   bool load_bool(std::string_view path, bool fallback = false) const;

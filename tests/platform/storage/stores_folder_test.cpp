@@ -25,7 +25,7 @@ std::unique_ptr<Stores> open_ok(const fs::path& folder) {
 
 void write_sample(Stores& stores) {
   stores.protected_prefs().set_int("Gold", 1200);
-  stores.protected_prefs().set_string("Player1", "Buakaw");
+  stores.protected_prefs().set_string("Player1", "Kiet");
   stores.plain_prefs().set_string("MenuScene", "MainMenu");
   stores.plain_prefs().set_float("Volume", 0.25f);
   stores.saves().save("Fighter.txt?tag=Level", 9);
@@ -35,7 +35,7 @@ void write_sample(Stores& stores) {
 
 void expect_sample(Stores& stores) {
   EXPECT_EQ(stores.protected_prefs().get_int("Gold"), 1200);
-  EXPECT_EQ(stores.protected_prefs().get_string("Player1"), "Buakaw");
+  EXPECT_EQ(stores.protected_prefs().get_string("Player1"), "Kiet");
   EXPECT_EQ(stores.plain_prefs().get_string("MenuScene"), "MainMenu");
   EXPECT_EQ(stores.plain_prefs().get_float("Volume"), 0.25f);
   EXPECT_EQ(stores.saves().get("Fighter.txt?tag=Level"), StoredValue{9});
