@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <set>
 
 #include "platform/device/settings_fields.h"
@@ -98,7 +99,10 @@ LoadedSettings load_settings(const std::filesystem::path& data_folder,
   LoadedSettings loaded;
   std::filesystem::path file = data_folder / "settings.yaml";
   std::error_code ec;
-  if (std::filesystem::exists(file, ec)) {
+  if (!std::filesystem::exists(file, ec)) {
+    // Not being able to write it changes nothing: the defaults are the delivered file.
+    std::ofstream(file) << delivered_settings_text();
+  } else {
     try {
       loaded.settings = read_file(file);
     } catch (const Fault& fault) {

@@ -47,9 +47,12 @@ struct LoadedSettings {
   std::string error;
 };
 
-// Reads settings.yaml of the folder (defaults when there is none). A given server replaces the file's.
+// Reads settings.yaml of the folder. When there is none, the delivered file is written there (every
+// setting, endpoints empty) and its defaults hold. A given server replaces the file's.
 LoadedSettings load_settings(const std::filesystem::path& data_folder,
                              const std::optional<std::string>& server = std::nullopt);
+// The text of the delivered settings file.
+std::string delivered_settings_text();
 // Sets the server and fills every empty endpoint with its path on that server.
 void use_server(Settings& settings, std::string_view server);
 

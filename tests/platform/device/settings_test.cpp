@@ -8,6 +8,7 @@
 namespace zub {
 namespace {
 
+using testing::read_bytes;
 using testing::TempFolder;
 using testing::write_bytes;
 
@@ -17,15 +18,22 @@ LoadedSettings load(const TempFolder& folder, const std::string& text,
   return load_settings(folder.path(), server);
 }
 
-TEST(Settings, WithoutAFileEveryEndpointIsEmpty) {
+TEST(Settings, TheDeliveredFileHasEveryEndpointEmpty) {
   TempFolder folder;
-  LoadedSettings loaded = load_settings(folder.path());
-  EXPECT_EQ(loaded.error, "");
-  EXPECT_FALSE(loaded.settings.developer_keys);
-  EXPECT_EQ(loaded.settings.backup_check, "");
-  EXPECT_EQ(loaded.settings.date_page, "");
-  EXPECT_EQ(loaded.settings.achievement_ids.size(), 15u);
-  EXPECT_EQ(loaded.settings.leaderboard_ids.size(), 2u);
+  LoadedSettings first = load_settings(folder.path());
+  EXPECT_EQ(first.error, "");
+  EXPECT_NE(read_bytes(folder / "settings.yaml").find("\nbackup_check:\n"), std::string::npos);
+  LoadedSettings delivered = load_settings(folder.path());
+  ASSERT_EQ(delivered.error, "") << "the delivered file reads back";
+  for (const Settings* s : {&first.settings, &delivered.settings}) {
+    EXPECT_FALSE(s->developer_keys);
+    EXPECT_EQ(s->server, "");
+    EXPECT_EQ(s->backup_check, "");
+    EXPECT_EQ(s->date_page, "");
+    EXPECT_EQ(s->achievement_ids.size(), 15u);
+    EXPECT_EQ(s->leaderboard_ids, (std::vector<std::string>{"leaderboard_1", "leaderboard_2"}));
+  }
+  EXPECT_EQ(delivered.settings.ads_game_id, Settings{}.ads_game_id);
 }
 
 TEST(Settings, TheServerFillsOnlyTheEmptyEndpoints) {
