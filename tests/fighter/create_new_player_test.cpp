@@ -23,7 +23,7 @@ class FirstStart : public testing::WithStores {
   std::vector<std::string> demo_{"DemoFighter"};
 };
 
-using Values = std::map<std::string, StoredValue>;
+using testing::Values;
 
 std::string text(const SaveStore& saves, const std::string& path) {
   auto value = saves.get(path);
@@ -32,7 +32,7 @@ std::string text(const SaveStore& saves, const std::string& path) {
 
 TEST_F(FirstStart, ANewInstallationEndsWithExactlyTheDefaultsAndASecondStartChangesNone) {
   start();
-  const Values prefs{
+  const Values defaults{
       {"VeryFirstTime", 1},
       {"VeryFirstTime2", 1},
       {"Created_Fighter", 1},
@@ -41,45 +41,44 @@ TEST_F(FirstStart, ANewInstallationEndsWithExactlyTheDefaultsAndASecondStartChan
       {"AbillityPoints", 0},
       {"Current_Career_Fighter", std::string("My_LW_Fighter")},
   };
-  EXPECT_EQ(stores_.protected_.values(), prefs);
-  EXPECT_EQ(stores_.plain_.values(), (Values{{"MenuScene", std::string("Career")}}));
+  EXPECT_EQ(contents(prefs()), defaults);
+  EXPECT_EQ(contents(plain()), (Values{{"MenuScene", std::string("Career")}}));
   const std::vector<std::string> files{"ALL_MY_FIGHTERS", "My_HW_Fighter", "My_LW_Fighter", "My_MW_Fighter",
                                        "My_Multiplayer_Fighter"};
   std::vector<std::string> stored_files;
-  for (const auto& f : stores_.saves_.files()) stored_files.push_back(f.substr(0, f.size() - 4));  // ".txt"
+  for (const auto& f : save_files().files()) stored_files.push_back(f.substr(0, f.size() - 4));  // ".txt"
   EXPECT_EQ(stored_files, files);
   for (const auto& fighter : {"My_LW_Fighter", "My_MW_Fighter", "My_HW_Fighter", "My_Multiplayer_Fighter"}) {
-    EXPECT_EQ(stores_.saves_.get(tag_path(files::ALL_MY_FIGHTERS, fighter)),
-              StoredValue{std::string(fighter)});
-    EXPECT_EQ(stores_.saves_.get(tag_path(fighter, tags::Health)), StoredValue{kNewFighterAttribute})
+    EXPECT_EQ(save_files().get(tag_path(files::ALL_MY_FIGHTERS, fighter)), StoredValue{std::string(fighter)});
+    EXPECT_EQ(save_files().get(tag_path(fighter, tags::Health)), StoredValue{kNewFighterAttribute})
         << fighter;
   }
-  EXPECT_EQ(stores_.saves_.tags(file_path(files::ALL_MY_FIGHTERS)).size(), 4u);
-  EXPECT_EQ(stores_.saves_.get(tag_path(files::My_MW_Fighter, tags::fightingStyle)),
+  EXPECT_EQ(save_files().tags(file_path(files::ALL_MY_FIGHTERS)).size(), 4u);
+  EXPECT_EQ(save_files().get(tag_path(files::My_MW_Fighter, tags::fightingStyle)),
             StoredValue{std::string("Boxing")});
-  EXPECT_EQ(stores_.saves_.get(tag_path(files::My_Multiplayer_Fighter, tags::fightingStyleInt)),
+  EXPECT_EQ(save_files().get(tag_path(files::My_Multiplayer_Fighter, tags::fightingStyleInt)),
             StoredValue{4});
 
-  const Values saves = stores_.saves_.values();
+  const Values saved = contents(save_files());
   start();
-  EXPECT_EQ(stores_.protected_.values(), prefs);
-  EXPECT_EQ(stores_.saves_.values(), saves);
+  EXPECT_EQ(contents(prefs()), defaults);
+  EXPECT_EQ(contents(save_files()), saved);
 }
 
 TEST_F(FirstStart, LegacyCoinsConvertFrom110) {
   for (auto [coins, silver] :
        {std::pair{109, std::optional<int>{}}, std::pair{115, std::optional<int>{11}}}) {
-    stores_ = {};
-    stores_.protected_.set_int(keys::Coins, coins);
-    stores_.protected_.set_int(keys::Silver, 500);
+    reset();
+    prefs().set_int(keys::Coins, coins);
+    prefs().set_int(keys::Silver, 500);
     EXPECT_EQ(write_first_start(templates(), demo_), silver);
-    EXPECT_EQ(stores_.protected_.get_int(keys::Silver, 0), silver.value_or(500));
-    EXPECT_EQ(stores_.protected_.get_int(keys::Coins, 0), coins);
+    EXPECT_EQ(prefs().get_int(keys::Silver, 0), silver.value_or(500));
+    EXPECT_EQ(prefs().get_int(keys::Coins, 0), coins);
   }
 }
 
 TEST_F(FirstStart, TheComponentShowsItsBannerForConvertedCoins) {
-  stores_.protected_.set_int(keys::Coins, 250);
+  prefs().set_int(keys::Coins, 250);
   Scene scene("FirstStart");
   Object* banner = scene.create("DemoThankYou");
   banner->set_active(false);
@@ -88,38 +87,38 @@ TEST_F(FirstStart, TheComponentShowsItsBannerForConvertedCoins) {
   creator->Awake();
   EXPECT_TRUE(banner->active_self());
   EXPECT_EQ(creator->ConvertedSilver, 25);
-  EXPECT_TRUE(stores_.saves_.exists(tag_path(files::My_Multiplayer_Fighter, tags::Name)));
+  EXPECT_TRUE(save_files().exists(tag_path(files::My_Multiplayer_Fighter, tags::Name)));
 }
 
 TEST_F(FirstStart, OnlyTheFirstStartTouchesDemoFightersAndExistingFilesStay) {
-  stores_.saves_.save("DemoFighter.txt?tag=DemoFighter", "DemoFighter");
-  stores_.saves_.save("DemoFighter.txt?tag=Height", 180);
-  stores_.saves_.save(tag_path(files::My_MW_Fighter, tags::Height), 199);
+  save_files().save("DemoFighter.txt?tag=DemoFighter", "DemoFighter");
+  save_files().save("DemoFighter.txt?tag=Height", 180);
+  save_files().save(tag_path(files::My_MW_Fighter, tags::Height), 199);
   start();
-  EXPECT_FALSE(stores_.saves_.exists("DemoFighter.txt?tag=DemoFighter"));
-  EXPECT_TRUE(stores_.saves_.exists("DemoFighter.txt?tag=Height"));
-  EXPECT_EQ(stores_.saves_.tags(file_path(files::My_MW_Fighter)), std::vector<std::string>{"Height"});
-  EXPECT_FALSE(stores_.saves_.exists(tag_path(files::ALL_MY_FIGHTERS, files::My_MW_Fighter)));
+  EXPECT_FALSE(save_files().exists("DemoFighter.txt?tag=DemoFighter"));
+  EXPECT_TRUE(save_files().exists("DemoFighter.txt?tag=Height"));
+  EXPECT_EQ(save_files().tags(file_path(files::My_MW_Fighter)), std::vector<std::string>{"Height"});
+  EXPECT_FALSE(save_files().exists(tag_path(files::ALL_MY_FIGHTERS, files::My_MW_Fighter)));
 }
 
 TEST_F(FirstStart, AnInstallationWithoutTheDefaultNamesGetsThemOnItsNextStart) {
-  stores_.protected_.set_int(keys::VeryFirstTime, 1);
-  stores_.protected_.set_string(keys::Player1, "Kelvas");
+  prefs().set_int(keys::VeryFirstTime, 1);
+  prefs().set_string(keys::Player1, "Kelvas");
   write_first_start(templates(), demo_);
-  EXPECT_EQ(stores_.protected_.get_string(keys::Player1, ""), "Vusk");
-  EXPECT_FALSE(stores_.protected_.has(keys::Current_Career_Fighter));
-  EXPECT_TRUE(stores_.saves_.files().empty());
+  EXPECT_EQ(prefs().get_string(keys::Player1, ""), "Vusk");
+  EXPECT_FALSE(prefs().has(keys::Current_Career_Fighter));
+  EXPECT_TRUE(save_files().files().empty());
 }
 
 TEST_F(FirstStart, TheOnlineFighterIsRemadeWithNewLooksWhenItsNameIsGone) {
   start();
   std::vector<std::string> looks;
   for (int i = 0; i < 8; ++i) {
-    stores_.saves_.remove(tag_path(files::My_Multiplayer_Fighter, tags::Name));
+    save_files().remove(tag_path(files::My_Multiplayer_Fighter, tags::Name));
     start();
-    ASSERT_TRUE(stores_.saves_.exists(tag_path(files::My_Multiplayer_Fighter, tags::Name)));
-    looks.push_back(text(stores_.saves_, tag_path(files::My_Multiplayer_Fighter, tags::Skin_Name)) +
-                    text(stores_.saves_, tag_path(files::My_Multiplayer_Fighter, tags::Hair_Name)));
+    ASSERT_TRUE(save_files().exists(tag_path(files::My_Multiplayer_Fighter, tags::Name)));
+    looks.push_back(text(save_files(), tag_path(files::My_Multiplayer_Fighter, tags::Skin_Name)) +
+                    text(save_files(), tag_path(files::My_Multiplayer_Fighter, tags::Hair_Name)));
   }
   std::sort(looks.begin(), looks.end());
   EXPECT_GT(std::unique(looks.begin(), looks.end()) - looks.begin(), 1);

@@ -47,7 +47,7 @@ FighterStats sample_template() {
 class FighterFile : public testing::WithStores {
  protected:
   std::optional<StoredValue> tag(std::string_view name) const {
-    return stores_.saves_.get(tag_path("Sample", name));
+    return save_files().get(tag_path("Sample", name));
   }
   void write(const WriterOptions& options) {
     FighterStats f = sample_template();
@@ -76,7 +76,7 @@ TEST_F(FighterFile, EachWriterCopySavesItsOwnValues) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.copy);
-    stores_.saves_.remove_all();
+    save_files().remove_all();
     write(c.options);
     EXPECT_EQ(tag(tags::ColorEnum), StoredValue{c.colour});
     EXPECT_EQ(tag(tags::ColorEnum_Beard), c.beard ? std::optional<StoredValue>(*c.beard) : std::nullopt);
@@ -230,7 +230,7 @@ TEST_F(FighterFile, ADamagedFileStopsTheReadAtTheBadTagAndIsLogged) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);
     write(writers::Store_Fighter);
-    c.apply(stores_.saves_);
+    c.apply(save_files());
     FighterStats shown;
     testing::LogCapture log;
     EXPECT_FALSE(Load_Saved_PlayerStats_To_GO(shown, "Sample", readers::LoadCustomPlayers));
@@ -246,8 +246,8 @@ TEST_F(FighterFile, ADamagedFileStopsTheReadAtTheBadTagAndIsLogged) {
 
 TEST_F(FighterFile, NumbersReadAcrossIntAndFloat) {
   write(writers::Store_Fighter);
-  stores_.saves_.save(tag_path("Sample", tags::Health), 150);     // a whole number where a float is
-  stores_.saves_.save(tag_path("Sample", tags::Height), 190.0f);  // and the other way round
+  save_files().save(tag_path("Sample", tags::Health), 150);     // a whole number where a float is
+  save_files().save(tag_path("Sample", tags::Height), 190.0f);  // and the other way round
   FighterStats shown;
   ASSERT_TRUE(Load_Saved_PlayerStats_To_GO(shown, "Sample", readers::SpawnScript));
   EXPECT_EQ(shown.Health, 150);

@@ -13,10 +13,9 @@ class GameModes : public testing::WithStores {};
 TEST_F(GameModes, TheModeIsSavedByNameAndAnUnknownNameIsNoMode) {
   EXPECT_EQ(current_game_mode(), std::nullopt);
   save_game_mode(GameMode::Rumble_Tournament);
-  EXPECT_EQ(stores_.saves_.get("Current_GameMode.txt?tag=Name"),
-            StoredValue{std::string("Rumble_Tournament")});
+  EXPECT_EQ(save_files().get("Current_GameMode.txt?tag=Name"), StoredValue{std::string("Rumble_Tournament")});
   EXPECT_EQ(current_game_mode(), GameMode::Rumble_Tournament);
-  stores_.saves_.save("Current_GameMode.txt?tag=Name", "Quickfight");
+  save_files().save("Current_GameMode.txt?tag=Name", "Quickfight");
   EXPECT_EQ(current_game_mode(), std::nullopt);
 }
 

@@ -28,11 +28,11 @@ TEST(Wallet, BalancesGroupFourToEightDigits) {
 class WalletStore : public testing::WithStores {};
 
 TEST_F(WalletStore, SpendingSubtractsStoresAndNeverRefuses) {
-  stores_.protected_.set_int(keys::Gold, 1200);
+  prefs().set_int(keys::Gold, 1200);
   EXPECT_EQ(spend(keys::Gold, 500), 700);
   EXPECT_EQ(spend(keys::Gold, 0), 700);
   EXPECT_EQ(spend(keys::Gold, 1000), -300);
-  EXPECT_EQ(stores_.protected_.get_int(keys::Gold, 0), -300);
+  EXPECT_EQ(prefs().get_int(keys::Gold, 0), -300);
   EXPECT_EQ(spend(keys::TrainingTickets, 0), 0);  // a missing key is 0
 }
 
