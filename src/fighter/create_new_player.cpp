@@ -4,6 +4,7 @@
 
 #include "fighter/fighter_file_write.h"
 #include "fighter/online_fighter_looks.h"
+#include "fighter/roster.h"
 #include "fighter/store_keys.h"
 #include "platform/scene/object.h"
 #include "platform/storage/stores.h"
@@ -12,11 +13,6 @@ namespace zub {
 namespace {
 
 constexpr int kDone = 1;
-
-void own(std::string_view fighter) {
-  auto path = tag_path(files::ALL_MY_FIGHTERS, fighter);
-  if (!saves().exists(path)) saves().save(path, fighter);
-}
 
 }  // namespace
 
@@ -65,7 +61,7 @@ void create_slot_fighters(const SlotTemplates& slots) {
     if (!slot || saves().exists(file_path(file))) continue;
     FighterStats fighter = *slot;
     Save_Custom_SaveFile(fighter, file, writers::CreateNewPlayer);
-    own(file);
+    add_owned(file);
   }
   protected_prefs().set_int(keys::Created_Fighter, kDone);
 }
@@ -74,7 +70,7 @@ void create_online_fighter(const SlotTemplates& slots, const Templates& catalogu
   if (saves().exists(tag_path(files::My_Multiplayer_Fighter, tags::Name)) || !slots.Multiplayer) return;
   FighterStats fighter = *slots.Multiplayer;
   Save_Custom_SaveFile_Multiplayer(fighter, files::My_Multiplayer_Fighter, catalogues);
-  own(files::My_Multiplayer_Fighter);
+  add_owned(files::My_Multiplayer_Fighter);
 }
 
 void CreateNewPlayer::Awake() {

@@ -18,6 +18,7 @@ inline constexpr std::string_view kShortsFolder = "ShortsPrefab";
 inline constexpr std::string_view kGlovesFolder = "GlovesPrefab";
 inline constexpr std::string_view kTattoosFolder = "TattoosPrefab";
 inline constexpr std::string_view kHairsFolder = "HairsPrefab";
+inline constexpr std::string_view kBeardsFolder = "BeardsPrefab";
 
 template <class Record>
 class TemplateFolder {

@@ -56,6 +56,21 @@ TEST(Templates, TheGamesContentHasTheFightersTheShellNeeds) {
     EXPECT_FALSE(t.item_folder(folder).all().empty());
 }
 
+// Every look a fighter template names is an item of its catalogue, so no fighter shows a missing texture.
+TEST(Templates, FightersWearOnlyItemsOfTheCatalogues) {
+  Templates t = load_templates(ZUB_CONTENT_DIR);
+  for (const auto& f : t.fighters.all()) {
+    SCOPED_TRACE(f.Name);
+    EXPECT_NE(t.item_folder(kGlovesFolder).get(f.Gloves_Name), nullptr) << f.Gloves_Name;
+    EXPECT_NE(t.item_folder(kShortsFolder).get(f.Shorts_Name), nullptr) << f.Shorts_Name;
+    EXPECT_NE(t.item_folder(kHairsFolder).get(f.Hair_Name), nullptr) << f.Hair_Name;
+    EXPECT_NE(t.item_folder(kBeardsFolder).get(f.Beard_Name), nullptr) << f.Beard_Name;
+    EXPECT_TRUE(f.Tattoo_Name.empty() || t.item_folder(kTattoosFolder).get(f.Tattoo_Name)) << f.Tattoo_Name;
+    int skin = f.Skin_Name.starts_with("Skin") ? std::atoi(f.Skin_Name.c_str() + 4) : 0;
+    EXPECT_TRUE(skin >= 1 && skin <= 10) << f.Skin_Name;
+  }
+}
+
 class TemplateErrors : public ::testing::Test {
  protected:
   void SetUp() override {
