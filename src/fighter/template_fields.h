@@ -58,9 +58,10 @@ void read_member(Record& record, const content::Node& node) {
   read_value(record.*Member, node);
 }
 
-// Reads a map of keys into the record; an unknown key fails at its line.
+// Reads a map of keys into the record (an empty document sets nothing); an unknown key fails at its line.
 template <class Record, std::size_t N>
 void read_fields(Record& record, const content::Node& map, const TemplateField<Record> (&fields)[N]) {
+  if (map.kind() == content::Node::Kind::null) return;
   for (const auto& [key, value] : map.entries()) {
     const TemplateField<Record>* field = nullptr;
     for (const auto& f : fields)
