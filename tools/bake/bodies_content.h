@@ -46,6 +46,16 @@ struct KitEntry {
   bool shorts_only = false;  // bakes shorts and no gloves
 };
 
+struct NormalMapEntry {
+  std::string name;
+  float relief = 0.5f;  // how strongly the skin's painted creases tilt the surface
+};
+
+struct SpecularMapEntry {
+  std::string name;
+  float skin = 0.4f, shorts = 0.12f;  // specular strength, 0 to 1
+};
+
 struct BodiesContent {
   BodyRecipe recipe;
   std::string eyes, eye_colour, eyebrows;
@@ -53,6 +63,8 @@ struct BodiesContent {
   ShortsCut painted;
   std::vector<std::string> shorts_shapes, hair_shapes, beard_shapes;
   std::vector<BodyEntry> bodies;
+  std::vector<NormalMapEntry> normal_maps;
+  std::vector<SpecularMapEntry> specular_maps;
   std::vector<SkinEntry> skins;
   std::vector<NamedSource> hair;
   std::vector<BeardEntry> beards;

@@ -19,6 +19,8 @@ std::vector<bool> shorts_cover(const Athlete& athlete, const Piece& body);
 
 // Parts that every body shares, made once.
 struct SharedParts {
+  Mesh body;                 // reduced body with the gloves, eyes and brows: the skinned mesh "Mesh"
+  std::vector<Mesh> shorts;  // of each body, in content order
   Mesh gloves, eyes, brows;
   Image eye_texture, brow_texture;
   struct Hair {
@@ -38,7 +40,7 @@ struct SharedParts {
 SharedParts build_shared_parts(const Athlete& athlete, const HumanSource& human, const Piece& body,
                                const BodiesContent& content, const std::filesystem::path& data);
 
-Model build_fighter(const Athlete& athlete, const HumanSource& human, const Piece& body,
-                    const SharedParts& parts, const BodiesContent& content, const BodyEntry& entry);
+// The body of index `body` in the content.
+Model build_fighter(const Athlete& athlete, const SharedParts& parts, const BodiesContent& content, size_t body);
 
 }  // namespace zub::bake

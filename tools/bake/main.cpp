@@ -13,6 +13,7 @@
 #include "gloves.h"
 #include "output_folder.h"
 #include "shorts.h"
+#include "surface_maps.h"
 #include "textures.h"
 
 namespace {
@@ -43,10 +44,10 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   const auto models_start = Clock::now();
   OutputFolder prefabs(out, "PrefabMeshes");
   std::vector<std::future<void>> jobs;
-  for (const BodyEntry& entry : bodies.bodies) {
-    const auto file = prefabs.file(entry.name, ".glb");
-    jobs.push_back(std::async(std::launch::async, [&, entry, file] {
-      write_glb(build_fighter(athlete, human, body, parts, bodies, entry), file);
+  for (size_t index = 0; index < bodies.bodies.size(); ++index) {
+    const auto file = prefabs.file(bodies.bodies[index].name, ".glb");
+    jobs.push_back(std::async(std::launch::async, [&, index, file] {
+      write_glb(build_fighter(athlete, parts, bodies, index), file);
     }));
   }
   OutputFolder skins(out, "Skins");
@@ -64,10 +65,21 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
     }));
   }
   // Every job ends before the first failure is reported: they share the data on this stack.
+  OutputFolder normal_maps(out, "Normalmap"), specular_maps(out, "SpecularMap");
+  const Image relief_skin = read_png(
+      skin_texture(data / "skins" / bodies.skins.at(0).source / (bodies.skins.at(0).source + ".json")));
+  for (const NormalMapEntry& map : bodies.normal_maps) {
+    const auto file = normal_maps.file(map.name, ".png");
+    jobs.push_back(std::async(std::launch::async, [&, map, file] {
+      write_png(bake_normal_map(rest, parts.body, relief_skin, map.relief, 1024), file);
+    }));
+  }
+  for (const SpecularMapEntry& map : bodies.specular_maps)
+    write_png(paint_specular(rest, covered, painted.waist, painted.hem, map.skin, map.shorts, 512),
+              specular_maps.file(map.name, ".png"));
   for (auto& job : jobs) job.wait();
   for (auto& job : jobs) job.get();
-  prefabs.write_index();
-  skins.write_index();
+  for (const OutputFolder* folder : {&prefabs, &skins, &normal_maps, &specular_maps}) folder->write_index();
   OutputFolder gloves(out, "Gloves"), shorts(out, "Shorts");
   for (const KitEntry& kit : bodies.kits) {
     if (!kit.shorts_only) write_png(paint_glove(kit.colour, kit.trim), gloves.file(kit.name, ".png"));
