@@ -14,7 +14,7 @@ namespace zub::bake {
 namespace {
 
 // Budgets of the worn parts in a fighter's triangles; the body gets the rest.
-constexpr size_t kHairTriangles = 1100, kBeardTriangles = 500, kShortsTriangles = 520;
+constexpr size_t kHairTriangles = 1100, kScalpTriangles = 300, kBeardTriangles = 500, kShortsTriangles = 520;
 
 float bone_weight(const Influence& in, const std::vector<int>& bones) {
   float sum = 0.0f;
@@ -92,16 +92,23 @@ SharedParts build_shared_parts(const Athlete& athlete, const HumanSource& human,
     Mesh mesh = evaluate(athlete, proxy_piece(athlete, proxy), false);
     simplify_slot(mesh, 0, kHairTriangles, {}, false);
     mesh.compact();
+    // A scalp of matted hair under the strands, on the skull, which the head bone carries rigidly.
+    SkinShell scalp = grow_scalp(athlete, body, mesh.positions);
+    simplify_slot(scalp.mesh, 0, kScalpTriangles, {}, false);
+    scalp.mesh.compact();
+    scalp.mesh.skin.clear();
+    mesh.append(scalp.mesh, 1);
     for (auto& p : mesh.positions) p -= head;
     select_shapes(mesh, content.hair_shapes);
-    parts.hair.push_back(
-        {entry.name, std::move(mesh), grey_hair(read_png(proxy.textures.at(0))).resized(256, 256)});
+    parts.hair.push_back({entry.name, std::move(mesh),
+                          grey_hair(read_png(proxy.textures.at(0))).resized(256, 256),
+                          scalp.texture.resized(512, 512)});
   }
   for (const BodyEntry& entry : content.bodies)
     parts.shorts.push_back(
         build_shorts(athlete, human, entry.shorts, content.shorts_shapes, kShortsTriangles));
   for (const BeardEntry& entry : content.beards) {
-    Beard beard = grow_beard(athlete, human, body, entry);
+    SkinShell beard = grow_beard(athlete, human, body, entry);
     simplify_slot(beard.mesh, 0, kBeardTriangles, {}, false);
     beard.mesh.compact();
     select_shapes(beard.mesh, content.beard_shapes);
@@ -169,9 +176,12 @@ Model build_fighter(const Athlete& athlete, const SharedParts& parts, const Bodi
   model.nodes.push_back({"Shorts", 0, glm::vec3(0.0f), 1, true});
 
   for (const auto& hair : parts.hair) {
-    const int material = add_material(model, {"Hair " + hair.name, glm::vec4(1.0f),
-                                              add_image(model, hair.name, hair.texture), true, true, 0.7f});
-    model.meshes.push_back({hair.name, hair.mesh, {material}});
+    const int strands = add_material(model, {"Hair " + hair.name, glm::vec4(1.0f),
+                                             add_image(model, hair.name, hair.texture), true, true, 0.7f});
+    const int scalp =
+        add_material(model, {"Hair " + hair.name + " scalp", glm::vec4(1.0f),
+                             add_image(model, hair.name + " scalp", hair.scalp), true, false, 0.9f});
+    model.meshes.push_back({hair.name, hair.mesh, {strands, scalp}});
     model.nodes.push_back(
         {hair.name, head_node, glm::vec3(0.0f), static_cast<int>(model.meshes.size()) - 1, false, true});
   }

@@ -25,8 +25,9 @@ struct SharedParts {
   Image eye_texture, brow_texture;
   struct Hair {
     std::string name;
-    Mesh mesh;  // relative to the head joint, rigid
-    Image texture;
+    Mesh mesh;      // relative to the head joint, rigid: slot 0 the strands, slot 1 the scalp under them
+    Image texture;  // of the strands
+    Image scalp;    // of the scalp, in the body's UV layout
   };
   std::vector<Hair> hair;
   struct BeardModel {
@@ -41,6 +42,7 @@ SharedParts build_shared_parts(const Athlete& athlete, const HumanSource& human,
                                const BodiesContent& content, const std::filesystem::path& data);
 
 // The body of index `body` in the content.
-Model build_fighter(const Athlete& athlete, const SharedParts& parts, const BodiesContent& content, size_t body);
+Model build_fighter(const Athlete& athlete, const SharedParts& parts, const BodiesContent& content,
+                    size_t body);
 
 }  // namespace zub::bake
