@@ -120,7 +120,7 @@ SkinShell grow_beard(const Athlete& athlete, const HumanSource& human, const Pie
   for (size_t v = 0; v < grow.size(); ++v)
     grow[v] = density(rest.positions[v], rest.normals[v], body.weld[v]);
 
-  return grow_shell(athlete, body, rest, grow, entry.thickness, 1.15f);
+  return grow_shell(athlete, body, rest, grow, entry.thickness, entry.density);
 }
 
 }  // namespace zub::bake

@@ -173,7 +173,8 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
     const ContentFile file(folder / "beards.yaml");
     std::vector<std::string> names;
     each(file, file.root(), [&](const YAML::Node& entry) {
-      file.only_keys(entry, {"name", "top", "bottom", "back", "half_width", "moustache", "thickness"});
+      file.only_keys(entry,
+                     {"name", "top", "bottom", "back", "half_width", "moustache", "thickness", "density"});
       BeardEntry b;
       b.name = file.text(entry, "name");
       b.top = file.number(entry, "top", -0.1f, 0.1f);
@@ -182,6 +183,7 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
       b.half_width = file.number_or(entry, "half_width", 1.0f, 0.005f, 1.0f);
       b.moustache = file.need(entry, "moustache").as<bool>();
       b.thickness = file.number(entry, "thickness", 0.001f, 0.04f);
+      b.density = file.number_or(entry, "density", 1.15f, 0.1f, 2.0f);
       names.push_back(b.name);
       c.beards.push_back(b);
     });

@@ -38,6 +38,7 @@ struct BeardEntry {
   float half_width = 1.0f;              // metres either side of the chin's middle
   bool moustache = true;
   float thickness = 0.006f;
+  float density = 1.15f;  // share of the skin the strands cover where the beard is full; above 1 they mat
 };
 
 struct KitEntry {

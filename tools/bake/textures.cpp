@@ -69,7 +69,8 @@ Image paint_shorts(glm::vec3 colour, glm::vec3 trim) {
     const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height);
     for (int x = 0; x < image.width; ++x) {
       const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(image.width);
-      const bool band = v<kWaistbandV, hem = v> 0.93f;
+      const bool band = v < kWaistbandV;
+      const bool hem = v > 0.93f;
       // A stripe down each side, where the front and back halves meet.
       const float side = std::min({std::abs(u), std::abs(u - 0.5f), std::abs(u - 1.0f)});
       const bool stripe = side < 0.018f && v > kWaistbandV;
