@@ -1,5 +1,6 @@
 // Sounds play for their length of real time, stop with their object, and leave the same trace with a
 // sound device, a silent one, or none at all.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -156,9 +157,10 @@ TEST_P(Audio, SoundsStopWithTheirObject) {
     source->loop = true;
     source->play();
     source->play_one_shot(AudioClip::load("Sounds/Bell"));
+    ASSERT_EQ(Mix_Playing(-1), 2);
     endings[i](*source);
     run(0.1);
-    EXPECT_FALSE(source->is_playing()) << "ending " << i;
+    EXPECT_EQ(Mix_Playing(-1), 0) << "ending " << i;  // the source itself is gone after a scene change
   }
 }
 
