@@ -166,8 +166,8 @@ void VideoPlayer::update(const FrameClock& clock) {
     s.show_next();
     s.decode_next();
   }
-  const bool sound_done = !s.voice || !audio::playing(s.voice);
-  if (!s.has_next && s.position >= s.picture_end - 1e-6 && sound_done) s.finished = true;
+  const double sound_end = s.sound ? s.sound->length() : 0.0;
+  if (!s.has_next && s.position >= std::max(s.picture_end, sound_end) - 1e-6) s.finished = true;
 }
 
 void VideoPlayer::cancel() {
