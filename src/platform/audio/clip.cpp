@@ -20,26 +20,26 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& cache() {
   return clips;
 }
 
-struct MixerSpec {
+struct MixerFormat {
   int rate = 0;
   Uint16 format = 0;
   int channels = 0;
 };
 
-MixerSpec mixer_spec() {
-  MixerSpec spec;
-  if (audio::open() == audio::Output::none) return spec;
-  Mix_QuerySpec(&spec.rate, &spec.format, &spec.channels);
-  return spec;
+MixerFormat mixer_format() {
+  MixerFormat mixer;
+  if (audio::open() == audio::Output::none) return mixer;
+  Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels);
+  return mixer;
 }
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, std::vector<std::uint8_t> samples)
+AudioClip::AudioClip(Key, std::string name, Mix_Chunk* chunk, std::vector<std::uint8_t> samples)
     : name_(std::move(name)), chunk_(chunk), samples_(std::move(samples)) {
-  const MixerSpec spec = mixer_spec();
+  const MixerFormat mixer = mixer_format();
   const int bytes_per_second =
-      spec.rate * spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8);
+      mixer.rate * mixer.channels * static_cast<int>(SDL_AUDIO_BITSIZE(mixer.format) / 8);
   if (chunk_ && bytes_per_second > 0) length_ = static_cast<double>(chunk_->alen) / bytes_per_second;
 }
 
@@ -62,21 +62,21 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view resource_name) {
 
 std::shared_ptr<AudioClip> AudioClip::decode(std::string name, std::span<const std::uint8_t> file) {
   if (audio::open() == audio::Output::none)
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), nullptr));
+    return std::make_shared<AudioClip>(Key{}, std::move(name), nullptr);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
   if (!chunk) {
     log::warn("the sound \"{}\" cannot be decoded: {}", name, Mix_GetError());
     return nullptr;
   }
-  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), chunk));
+  return std::make_shared<AudioClip>(Key{}, std::move(name), chunk);
 }
 
 std::shared_ptr<AudioClip> AudioClip::from_samples(std::string name, std::span<const std::int16_t> samples,
                                                    int rate, int channels) {
-  const MixerSpec spec = mixer_spec();
-  if (spec.rate == 0) return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), nullptr));
-  SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate, spec.format,
-                                               static_cast<Uint8>(spec.channels), spec.rate);
+  const MixerFormat mixer = mixer_format();
+  if (mixer.rate == 0) return std::make_shared<AudioClip>(Key{}, std::move(name), nullptr);
+  SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), rate, mixer.format,
+                                               static_cast<Uint8>(mixer.channels), mixer.rate);
   if (!stream) {
     log::warn("the sound \"{}\" cannot be converted: {}", name, SDL_GetError());
     return nullptr;
@@ -88,7 +88,7 @@ std::shared_ptr<AudioClip> AudioClip::from_samples(std::string name, std::span<c
       std::max(0, SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size())))));
   SDL_FreeAudioStream(stream);
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(converted.data(), static_cast<Uint32>(converted.size()));
-  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), chunk, std::move(converted)));
+  return std::make_shared<AudioClip>(Key{}, std::move(name), chunk, std::move(converted));
 }
 
 void AudioClip::release_unused() {

@@ -12,6 +12,10 @@ struct Mix_Chunk;
 namespace zub {
 
 class AudioClip {
+  struct Key {
+    explicit Key() = default;
+  };
+
  public:
   // A baked sound ("Sounds/Bell", a .wav or .ogg file); cached by name; none when it is missing or
   // cannot be decoded.
@@ -24,6 +28,8 @@ class AudioClip {
   // Forgets cached clips that nothing else holds (the release of assets no longer in use).
   static void release_unused();
 
+  // Made by the functions above only.
+  AudioClip(Key, std::string name, Mix_Chunk* chunk, std::vector<std::uint8_t> samples = {});
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -35,7 +41,6 @@ class AudioClip {
   Mix_Chunk* chunk() const { return chunk_; }
 
  private:
-  AudioClip(std::string name, Mix_Chunk* chunk, std::vector<std::uint8_t> samples = {});
   std::string name_;
   Mix_Chunk* chunk_ = nullptr;
   std::vector<std::uint8_t> samples_;  // owned here when the chunk points into it

@@ -32,7 +32,7 @@ std::unique_ptr<ZipArchive> ZipArchive::open(const std::filesystem::path& file, 
     }
     return nullptr;
   }
-  std::unique_ptr<ZipArchive> result(new ZipArchive(archive));
+  auto result = std::make_unique<ZipArchive>(Key{}, archive);
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;

@@ -39,9 +39,15 @@ class ZipEntryStream {
 };
 
 class ZipArchive {
+  struct Key {
+    explicit Key() = default;
+  };
+
  public:
   // None when the file is missing or not a zip archive; error says why.
   static std::unique_ptr<ZipArchive> open(const std::filesystem::path& file, std::string* error = nullptr);
+  // Made by open() only.
+  ZipArchive(Key, zip* archive) : archive_(archive) {}
   ~ZipArchive();
   ZipArchive(const ZipArchive&) = delete;
   ZipArchive& operator=(const ZipArchive&) = delete;
@@ -62,7 +68,6 @@ class ZipArchive {
   std::string extract(const ZipEntry& entry, const std::filesystem::path& folder) const;
 
  private:
-  explicit ZipArchive(zip* archive) : archive_(archive) {}
   zip* archive_;
   std::vector<ZipEntry> entries_;
 };
