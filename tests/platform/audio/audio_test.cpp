@@ -1,5 +1,10 @@
 // Sounds play for their length of real time, stop with their object, and leave the same trace with a
 // sound device, a silent one, or none at all.
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -44,6 +49,57 @@ void write_wav(const std::filesystem::path& file, double seconds, int rate = 220
   out.write(reinterpret_cast<const char*>(samples.data()), data_bytes);
 }
 
+// A stereo Ogg Vorbis file of a tone, encoded with the video libraries.
+void write_ogg(const std::filesystem::path& file, double seconds, int rate = 44100) {
+  AVFormatContext* out = nullptr;
+  ASSERT_GE(avformat_alloc_output_context2(&out, nullptr, "ogg", file.c_str()), 0);
+  const AVCodec* codec = avcodec_find_encoder_by_name("libvorbis");
+  ASSERT_TRUE(codec);
+  AVCodecContext* encoder = avcodec_alloc_context3(codec);
+  encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+  encoder->sample_rate = rate;
+  av_channel_layout_default(&encoder->ch_layout, 2);
+  encoder->time_base = {1, rate};
+  encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  ASSERT_EQ(avcodec_open2(encoder, codec, nullptr), 0);
+  AVStream* stream = avformat_new_stream(out, nullptr);
+  avcodec_parameters_from_context(stream->codecpar, encoder);
+  stream->time_base = encoder->time_base;
+  ASSERT_GE(avio_open(&out->pb, file.c_str(), AVIO_FLAG_WRITE), 0);
+  ASSERT_GE(avformat_write_header(out, nullptr), 0);
+  AVFrame* frame = av_frame_alloc();
+  AVPacket* packet = av_packet_alloc();
+  auto send = [&](AVFrame* f) {
+    avcodec_send_frame(encoder, f);
+    while (avcodec_receive_packet(encoder, packet) == 0) {
+      av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
+      packet->stream_index = stream->index;
+      av_interleaved_write_frame(out, packet);
+    }
+  };
+  const int total = static_cast<int>(seconds * rate);
+  for (int at = 0; at < total; at += encoder->frame_size) {
+    frame->format = AV_SAMPLE_FMT_FLTP;
+    frame->sample_rate = rate;
+    av_channel_layout_default(&frame->ch_layout, 2);
+    frame->nb_samples = std::min(encoder->frame_size, total - at);
+    av_frame_get_buffer(frame, 0);
+    for (int ch = 0; ch < 2; ++ch)
+      for (int i = 0; i < frame->nb_samples; ++i)
+        reinterpret_cast<float*>(frame->data[ch])[i] = 0.3f * std::sin((at + i) * 2 * M_PI * 660 / rate);
+    frame->pts = at;
+    send(frame);
+    av_frame_unref(frame);
+  }
+  send(nullptr);
+  av_write_trailer(out);
+  avio_closep(&out->pb);
+  av_packet_free(&packet);
+  av_frame_free(&frame);
+  avcodec_free_context(&encoder);
+  avformat_free_context(out);
+}
+
 // Each case opens the output through a different SDL driver: the test run's silent one, and one that
 // does not exist, as on a machine without sound.
 class Audio : public ::testing::TestWithParam<const char*> {
@@ -51,7 +107,7 @@ class Audio : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     root = std::filesystem::temp_directory_path() / ("zub_audio_" + std::to_string(::getpid()));
     write_wav(root / "Sounds" / "Beep.wav", 0.5);
-    write_wav(root / "Sounds" / "Bell.wav", 2.0);
+    write_ogg(root / "Sounds" / "Bell.ogg", 2.0);
     resources::set_root(root);
     const char* old = std::getenv("SDL_AUDIODRIVER");
     saved_driver = old ? old : "";
@@ -88,6 +144,8 @@ TEST_P(Audio, ClipsLoadByNameOnce) {
   ASSERT_TRUE(beep);
   EXPECT_EQ(beep, AudioClip::load("Sounds/Beep"));
   EXPECT_NEAR(beep->length(), 0.5, 0.01);
+  ASSERT_TRUE(AudioClip::load("Sounds/Bell"));
+  EXPECT_NEAR(AudioClip::load("Sounds/Bell")->length(), 2.0, 0.05) << "Ogg Vorbis";
   EXPECT_FALSE(AudioClip::load("Sounds/Nothing"));
   EXPECT_NE(std::find(resources::missing().begin(), resources::missing().end(), "Sounds/Nothing"),
             resources::missing().end());
