@@ -5,6 +5,7 @@
 namespace zub {
 
 void AudioSource::play() {
+  if (!active_and_enabled()) return;
   audio::stop(main_);
   main_ = audio::play(clip, heard_volume(), loop);
 }
@@ -16,6 +17,7 @@ void AudioSource::stop() {
 }
 
 void AudioSource::play_one_shot(std::shared_ptr<AudioClip> one_shot, float volume_scale) {
+  if (!active_and_enabled()) return;
   std::erase_if(one_shots_, [](const OneShot& shot) { return !audio::playing(shot.voice); });
   if (audio::Voice voice = audio::play(std::move(one_shot), heard_volume(volume_scale), false))
     one_shots_.push_back({voice, volume_scale});

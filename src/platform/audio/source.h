@@ -1,7 +1,8 @@
 #pragma once
 // A sound source on a scene object: one clip of its own (looping or not) and any number of one-shot
-// sounds. Everything it plays stops when it is disabled, its object deactivated or destroyed. A source
-// on an object kept across scene changes (the music) plays on through them.
+// sounds. Everything it plays stops when it is disabled, its object deactivated or destroyed, and it
+// plays nothing while so. A source on an object kept across scene changes (the music) plays on
+// through them.
 #include <memory>
 #include <vector>
 

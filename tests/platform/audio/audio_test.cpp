@@ -219,6 +219,11 @@ TEST_P(Audio, SoundsStopWithTheirObject) {
     endings[i](*source);
     run(0.1);
     EXPECT_EQ(Mix_Playing(-1), 0) << "ending " << i;  // the source itself is gone after a scene change
+    if (i < 2) {
+      source->play();
+      source->play_one_shot(AudioClip::load("Sounds/Bell"));
+      EXPECT_FALSE(source->is_playing()) << "an inactive source stays silent, ending " << i;
+    }
   }
 }
 
