@@ -37,8 +37,11 @@ void passed_events(const Clip& clip, float from, float to, bool loop, bool inclu
   }
   const float a = (from - std::floor(from)) * d;
   const float b = a + (to - from) * d;
+  // In the order they are passed: the end of this pass comes before the start of the next.
   for (const ClipEvent& e : clip.events)
-    if (in(e.time, a, b) || in(e.time + d, a, b)) out.push_back(&e);
+    if (in(e.time, a, b)) out.push_back(&e);
+  for (const ClipEvent& e : clip.events)
+    if (in(e.time + d, a, b)) out.push_back(&e);
 }
 
 }  // namespace zub
