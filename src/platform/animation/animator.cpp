@@ -272,7 +272,7 @@ void Animator::update(float dt) {
   events_.clear();
   machine_.advance(dt, events_);
   machine_.evaluate();
-  pose(dt);
+  pose();
   look_at();
   // Swapped rather than copied, so that both keep their room from frame to frame.
   std::swap(events_, delivering_);

@@ -70,8 +70,9 @@ class Animator : public Component {
   bool unscaled_time = false;  // plays on real time, so that a screen moves at time scale 0
   float speed = 1;             // a factor on the whole animator
 
-  // Look-at: turns the chest and the head toward a world point after the pose, each by weight x its
-  // own share, and never by more than max_angle degrees. Bones are named; an empty name is skipped.
+  // Look-at: turns the chest and then the head toward a world point after the pose, each weight x its
+  // share of the way that is left, and never by more than max_angle degrees. Bones are named; an empty
+  // name is skipped.
   void set_look_at_bones(std::string chest, std::string head);
   void set_look_at(const glm::vec3& target, float weight, float chest_share = 0.5f, float head_share = 1.0f,
                    float max_angle = 70);
@@ -89,7 +90,7 @@ class Animator : public Component {
   int parameter_or_warn(std::string_view name) const;
   int find_layer(std::string_view state, int layer, int& state_index) const;
   void bind_objects();
-  void pose(float dt);
+  void pose();
   void look_at();
 
   std::shared_ptr<const Controller> controller_;

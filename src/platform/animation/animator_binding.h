@@ -44,6 +44,9 @@ struct Animator::Binding {
   Object* chest = nullptr;
   Object* head = nullptr;
   glm::vec3 chest_forward{0, 0, 1}, head_forward{0, 0, 1};  // in the bone's space, at rest
+  // The local rotations before the last look-at, put back first, for bones that no clip keys.
+  glm::quat chest_unaimed{1, 0, 0, 0}, head_unaimed{1, 0, 0, 0};
+  bool aimed = false;
   std::map<const Object*, Transform> rest_of;  // kept across rebinds, so a rebind mid-pose keeps the rest
 
   // Scratch for the pose, sized to the slots.

@@ -28,8 +28,13 @@ struct LayerSums {
 
 }  // namespace
 
-void Animator::pose(float) {
+void Animator::pose() {
   Binding& b = *binding_;
+  if (b.aimed) {
+    if (b.chest) b.chest->set_local_rotation(b.chest_unaimed);
+    if (b.head) b.head->set_local_rotation(b.head_unaimed);
+    b.aimed = false;
+  }
   const std::size_t bone_count = b.bones.size();
   const std::size_t value_count = b.properties.size();
   b.pose = b.rest;
@@ -159,7 +164,10 @@ void Animator::pose(float) {
 
 void Animator::look_at() {
   if (look_weight_ <= 0) return;
-  const Binding& b = *binding_;
+  Binding& b = *binding_;
+  if (b.chest) b.chest_unaimed = b.chest->local_rotation();
+  if (b.head) b.head_unaimed = b.head->local_rotation();
+  b.aimed = true;
   // The chest turns first; the head then finds what is left of the turn.
   if (b.chest)
     aim_bone(*b.chest, b.chest_forward, look_target_, look_weight_ * chest_share_, look_max_angle_);

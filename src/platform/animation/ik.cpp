@@ -32,7 +32,7 @@ glm::quat aim_rotation(const glm::vec3& from, const glm::vec3& to, float weight,
   if (angle < 1e-5f || weight <= 0) return {1, 0, 0, 0};
   glm::vec3 axis = glm::cross(from, to);
   axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : perpendicular(from);
-  const float turn = std::min(angle, glm::radians(max_angle)) * std::clamp(weight, 0.0f, 1.0f);
+  const float turn = std::min(angle * std::clamp(weight, 0.0f, 1.0f), glm::radians(max_angle));
   return glm::angleAxis(turn, axis);
 }
 

@@ -7,8 +7,8 @@ namespace zub {
 
 class Object;
 
-// The rotation that turns direction from toward direction to, by weight (0 to 1), never by more than
-// max_angle degrees. Both directions are unit vectors.
+// The rotation that turns direction from toward direction to: weight (0 to 1) of the way, and never by
+// more than max_angle degrees. Both directions are unit vectors.
 glm::quat aim_rotation(const glm::vec3& from, const glm::vec3& to, float weight, float max_angle);
 
 // Two-bone IK (upper arm, forearm, hand or thigh, shin, foot), in world space. Returns the world

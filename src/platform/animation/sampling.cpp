@@ -1,6 +1,7 @@
 #include "platform/animation/sampling.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zub {
 namespace {
@@ -17,10 +18,14 @@ std::pair<std::size_t, float> locate(const Keys<T>& keys, float t) {
   return {next - 1, span > 0 ? (t - times[next - 1]) / span : 0.0f};
 }
 
-glm::quat nlerp(const glm::quat& a, glm::quat b, float f) {
-  if (glm::dot(a, b) < 0) b = -b;
-  return glm::normalize(
-      glm::quat(a.w + (b.w - a.w) * f, a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f));
+glm::quat nlerp(const glm::quat& a, const glm::quat& b, float f) {
+  if (f >= 1) return b;
+  const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  const float g = dot < 0 ? -f : f;  // the shorter arc
+  const float k = 1 - f;
+  const float x = a.x * k + b.x * g, y = a.y * k + b.y * g, z = a.z * k + b.z * g, w = a.w * k + b.w * g;
+  const float inv = 1 / std::sqrt(x * x + y * y + z * z + w * w);
+  return glm::quat(w * inv, x * inv, y * inv, z * inv);
 }
 
 glm::vec4 as_vec4(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }

@@ -48,12 +48,11 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
 // The components that hear about a collider: its object's, and its body's object's.
 template <class Call>
-void tell(Collider& about, Call call) {
+void tell(Collider& about, Rigidbody* body, Call call) {
   Object& own = about.object();
   if (!own.alive()) return;
   // By index: a callback may add components.
   for (std::size_t i = 0; i < own.components().size(); ++i) call(*own.components()[i]);
-  Rigidbody* body = about.attached_rigidbody();
   if (!body || &body->object() == &own || !body->object().alive()) return;
   for (std::size_t i = 0; i < body->object().components().size(); ++i) call(*body->object().components()[i]);
 }
@@ -103,7 +102,7 @@ void PhysicsWorld::Impl::report_triggers() {
       Collider* other = side == 0 ? pair.second : pair.first;
       // A volume switched off by an earlier callback hears and tells no more.
       if (!self->in_world() || !other->in_world()) break;
-      tell(*self, [&](Component& c) {
+      tell(*self, self->state_->attached, [&](Component& c) {
         if (phase == Phase::enter) c.OnTriggerEnter(*other);
         if (phase == Phase::stay) c.OnTriggerStay(*other);
         if (phase == Phase::exit) c.OnTriggerExit(*other);
@@ -136,8 +135,8 @@ void PhysicsWorld::Impl::report_collisions() {
       };
       const glm::vec3 va = velocity(m->getBody0()), vb = velocity(m->getBody1());
       const glm::vec3 point = to_glm(p.getPositionWorldOnB());
-      Collision seen_by_a{b, &b->object(), b->attached_rigidbody(), point, normal, va - vb};
-      Collision seen_by_b{a, &a->object(), a->attached_rigidbody(), point, -normal, vb - va};
+      Collision seen_by_a{b, &b->object(), b->state_->attached, point, normal, va - vb};
+      Collision seen_by_b{a, &a->object(), a->state_->attached, point, -normal, vb - va};
       if (pair.first == a) {
         now.push_back({pair, seen_by_a, seen_by_b});
       } else {
@@ -153,9 +152,11 @@ void PhysicsWorld::Impl::report_collisions() {
   for (const Touch& t : now) touches.push_back(t.pair);
   for (const Touch& t : fresh) {
     if (!t.pair.first->in_world() || !t.pair.second->in_world()) continue;
-    tell(*t.pair.first, [&](Component& c) { c.OnCollisionEnter(t.first_sees); });
+    tell(*t.pair.first, t.pair.first->state_->attached,
+         [&](Component& c) { c.OnCollisionEnter(t.first_sees); });
     if (!t.pair.first->in_world() || !t.pair.second->in_world()) continue;
-    tell(*t.pair.second, [&](Component& c) { c.OnCollisionEnter(t.second_sees); });
+    tell(*t.pair.second, t.pair.second->state_->attached,
+         [&](Component& c) { c.OnCollisionEnter(t.second_sees); });
   }
 }
 

@@ -14,8 +14,9 @@ struct ColliderState {
   std::unique_ptr<btCollisionShape> shape;
   // A collider of its own: a trigger, or a solid one with no body. Null when part of a body.
   std::unique_ptr<btCollisionObject> object;
-  Rigidbody* body = nullptr;  // the body whose compound holds it
-  btTransform previous;       // its pose at the last step, for sweeps
+  Rigidbody* body = nullptr;      // the body whose compound holds it
+  Rigidbody* attached = nullptr;  // the body on its object or the nearest ancestor, found as it went in
+  btTransform previous;           // its pose at the last step, for sweeps
   unsigned seen_version = ~0u;
   float extent = 0;  // metres: the smallest half size, below which a step's motion needs no sweep
 };

@@ -95,6 +95,7 @@ void PhysicsWorld::add(Collider& c) {
   const btVector3 half = (hi - lo) * 0.5f;
   st->extent = std::min({half.x(), half.y(), half.z()});
   st->previous = collider_pose(c);
+  st->attached = c.attached_rigidbody();
   c.state_ = std::move(st);
   impl_->colliders.push_back(&c);
   Rigidbody* rb = c.object().get<Rigidbody>();

@@ -211,3 +211,25 @@ TEST_F(AnimatorTest, FloatTracksDriveObjectsAndResolvedProperties) {
 
 }  // namespace
 }  // namespace zub
+
+namespace zub {
+namespace {
+
+TEST_F(AnimatorTest, LookAtTurnsTheChestAndHeadTowardAPoint) {
+  build = [&](Scene& scene) { scene.create("Head", spine)->set_local_position({0, 0.3f, 0}); };
+  load();
+  anim->set_look_at_bones("Spine", "Head");
+  frames(1);
+  Object* head = root->child("Hips")->child("Spine")->child("Head");
+  // Far to the right: the chest takes half of the turn, the head the rest, within the limit.
+  anim->set_look_at(head->position() + glm::vec3(100, 0, 0), 1, 0.5f, 1, 70);
+  frames(1);
+  EXPECT_NEAR(degrees_about(spine->rotation(), {0, 1, 0}), 45, 0.5);
+  EXPECT_NEAR(glm::dot(head->forward(), glm::vec3(1, 0, 0)), 1, 1e-3);
+  anim->clear_look_at();
+  frames(1);
+  EXPECT_NEAR(degrees_about(spine->rotation(), {0, 1, 0}), 0, 0.5) << "the pose takes the bones back";
+}
+
+}  // namespace
+}  // namespace zub
