@@ -4,7 +4,7 @@
 // JSON clip (values already in this system's space; times in seconds):
 //   {
 //     "name": "LeftJab", "duration": 0.4,
-//     "bones": [{"bone": "Bip001 L UpperArm",
+//     "bones": [{"bone": "L UpperArm",
 //                "translation": {"times": [0, 0.14], "values": [[0, 1, 0], [0.1, 1, 0.3]]},
 //                "rotation": {"times": [...], "values": [[x, y, z, w], ...]},
 //                "scale": {"times": [...], "values": [[1, 1, 1], ...]}}],

@@ -1,13 +1,13 @@
 #pragma once
 // Controllers from JSON, as the bake writes them:
 //   {
-//     "name": "Boxer", "root_bone": "Bip001",
+//     "name": "Boxer", "root_bone": "Hips",
 //     "parameters": [{"name": "Attack", "type": "int", "default": 0},
 //                    {"name": "Speed", "type": "float", "default": 1},
 //                    {"name": "BlockUp", "type": "bool"}, {"name": "SlamAttacker", "type": "trigger"}],
 //     "layers": [{
 //       "name": "Strikes", "weight": 1, "blending": "override" | "additive",
-//       "mask": ["Bip001 L UpperArm", ...],
+//       "mask": ["L UpperArm", ...],
 //       "states": [{"name": "NoAttack"},                                 // no pose; "duration" in s
 //                  {"name": "LeftJab", "clip": "Clips/LeftJab", "speed": 1, "speed_parameter": "Speed",
 //                   "loop": false, "mirror": false},

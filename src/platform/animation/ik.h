@@ -1,5 +1,5 @@
 #pragma once
-// Inverse kinematics helpers: pure functions on world positions and rotations, and their use on bones.
+// Inverse kinematics: pure functions on world positions and rotations, and their use on bones.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -33,7 +33,7 @@ TEST(ClipLoading, GltfIsMirroredIntoLeftHandedSpace) {
       {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "count": 1, "type": "SCALAR", "min": [0], "max": [0]},
       {"bufferView": 0, "byteOffset": 52, "componentType": 5126, "count": 2, "type": "SCALAR"}],
     "meshes": [{"primitives": [], "extras": {"targetNames": ["Angry"]}}],
-    "nodes": [{"name": "Bip001 Head"}, {"name": "Face", "mesh": 0}],
+    "nodes": [{"name": "Head"}, {"name": "Face", "mesh": 0}],
     "animations": [{"name": "Nod",
       "samplers": [{"input": 0, "output": 1}, {"input": 3, "output": 2}, {"input": 0, "output": 4}],
       "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}},
@@ -48,7 +48,7 @@ TEST(ClipLoading, GltfIsMirroredIntoLeftHandedSpace) {
   EXPECT_EQ(nod.name, "Nod");
   EXPECT_EQ(nod.duration, 1);
   ASSERT_EQ(nod.bones.size(), 1u);
-  EXPECT_EQ(nod.bones[0].bone, "Bip001 Head");
+  EXPECT_EQ(nod.bones[0].bone, "Head");
   EXPECT_EQ(nod.bones[0].translation.values[1], glm::vec3(-4, 5, 6));
   // A yaw to the right in glTF is a yaw to the left here.
   const glm::quat q = nod.bones[0].rotation.values[0];
