@@ -4,9 +4,10 @@
 // transitions, the pose, float properties, root motion, look-at, then the events passed.
 //
 // Events reach the components of the animator's object by name (Object::send_event), enabled or not;
-// where none handles one it is dropped. The states of a layer that fire events are the current one
-// and the one fading out, until its fade ends; a blend tree fires those of its heaviest child.
-// Disabling the animator freezes it; activating its object again restarts it (rebind).
+// where none handles one it is dropped. The states of a layer that fire events, whatever the layer's
+// weight, are the current one and the one fading out, until its fade ends (so a clip's closing event
+// still fires when a transition leaves it early); a blend tree fires those of its heaviest child.
+// Disabling the animator freezes it; enabling it or activating its object again restarts it (rebind).
 #include <functional>
 #include <memory>
 #include <set>
@@ -42,7 +43,7 @@ class Animator : public Component {
   void set_float(std::string_view name, float value);
   void set_integer(std::string_view name, int value);
   void set_bool(std::string_view name, bool value);
-  void set_trigger(std::string_view name);
+  void set_trigger(std::string_view name);  // stays set until a transition consumes it
   void reset_trigger(std::string_view name);
   float get_float(std::string_view name) const;
   int get_integer(std::string_view name) const;
