@@ -58,7 +58,8 @@ Image grey_hair(const Image& hair) {
       const glm::vec4 c = hair.at(x, y);
       const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
       const float grey = std::clamp(0.78f + (l - mean) * 1.6f, 0.25f, 1.0f);
-      out.set(x, y, glm::vec4(grey, grey, grey, c.a));
+      // Denser cut-out: thin strands at half alpha would otherwise drop out and leave a net.
+      out.set(x, y, glm::vec4(grey, grey, grey, std::min(1.0f, c.a * 1.6f)));
     }
   return out;
 }
