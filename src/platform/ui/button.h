@@ -1,0 +1,50 @@
+#pragma once
+// A button: named actions run, in order, when a finger that went down on it lifts over it. It dips
+// and tints while held and plays its sound on release; both keep working at time scale 0.
+//
+// An action's name is the operation it is bound to, with its argument: ZUB_ACTION binds and names it
+// in one step, so that the two cannot differ:
+//   ZUB_ACTION(buy, Store_Fighter, store, BuyFighter);             // "Store_Fighter.BuyFighter"
+//   ZUB_ACTION(go, CareerStageSwiping, stages, StartFight, 0);     // "CareerStageSwiping.StartFight(0)"
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/selectable.h"
+
+namespace zub {
+
+struct ButtonAction {
+  std::string name;
+  std::function<void()> run;
+};
+
+class Button : public Selectable {
+ public:
+  std::vector<ButtonAction> actions;
+  std::string sound = "Sounds/Click";  // played through the toolkit's sound player; empty: silent
+  float press_scale = 0.94f;           // the dip while held
+  bool closes_notice = false;          // it closes a notice (welcome, hint, reward banner)
+
+  Button& add_action(std::string name, std::function<void()> run);
+  bool has_action(std::string_view name) const;
+  // Runs the actions as a release over it does.
+  void click();
+
+  void Update() override;
+
+ protected:
+  void on_release(const Touch& touch, bool still_over) override;
+};
+
+// "Type.Method" or "Type.Method(argument)"; quotes around a text argument are dropped.
+std::string action_name(std::string_view type, std::string_view method, std::string_view argument = {});
+// Whether a name matches a pattern; a pattern without brackets matches any argument.
+bool action_matches(std::string_view name, std::string_view pattern);
+
+}  // namespace zub
+
+#define ZUB_ACTION(button, Type, target, Method, ...)                                 \
+  (button)->add_action(::zub::action_name(#Type, #Method __VA_OPT__(, #__VA_ARGS__)), \
+                       [zub_target = static_cast<Type*>(target)] { zub_target->Method(__VA_ARGS__); })
