@@ -9,7 +9,7 @@
 
 namespace zub {
 
-void ScrollView::Awake() {
+void ScrollView::Start() {
   if (content) content->place({0, 1}, {0, 1}, {0, 0}, content->size);
 }
 

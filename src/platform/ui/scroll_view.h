@@ -22,7 +22,7 @@ class ScrollView : public Selectable {
   glm::vec2 scroll() const;
   void set_scroll(glm::vec2 normalized);
 
-  void Awake() override;
+  void Start() override;
   void Update() override;
 
   // Pixels that a finger moves before a press inside becomes a drag of the view.

@@ -41,7 +41,7 @@ void touch_pass() {
   auto& st = state();
   for (const Touch& t : input().touches()) {
     if (t.phase == TouchPhase::began) {
-      Selectable* control = hit_test(t.position).control;
+      Selectable* control = hit_test(t.start).control;
       if (st.focused && control != st.focused) st.focused = nullptr;
       if (control) {
         st.captured[t.id] = control;
