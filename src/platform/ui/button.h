@@ -40,10 +40,21 @@ class Button : public Selectable {
 
 // "Type.Method" or "Type.Method(argument)"; quotes around a text argument are dropped.
 std::string action_name(std::string_view type, std::string_view method, std::string_view argument = {});
+// An argument known only when the scene runs (a loop's index, a name from a list), as it is written.
+inline std::string action_argument(int value) { return std::to_string(value); }
+inline std::string action_argument(std::string_view value) { return std::string(value); }
 // Whether a name matches a pattern; a pattern without brackets matches any argument.
 bool action_matches(std::string_view name, std::string_view pattern);
 
 }  // namespace zub
+
+// Like ZUB_ACTION, for an argument that is a value, named by what it holds: ZUB_ACTION_WITH(tab, Tabs, t,
+// Select, i)
+// names "Tabs.Select(2)" for i = 2.
+#define ZUB_ACTION_WITH(button, Type, target, Method, value)             \
+  (button)->add_action(                                                  \
+      ::zub::action_name(#Type, #Method, ::zub::action_argument(value)), \
+      [zub_target = static_cast<Type*>(target), zub_value = (value)] { zub_target->Method(zub_value); })
 
 #define ZUB_ACTION(button, Type, target, Method, ...)                                 \
   (button)->add_action(::zub::action_name(#Type, #Method __VA_OPT__(, #__VA_ARGS__)), \

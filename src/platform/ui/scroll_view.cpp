@@ -9,10 +9,6 @@
 
 namespace zub {
 
-void ScrollView::Start() {
-  if (content) content->place({0, 1}, {0, 1}, {0, 0}, content->size);
-}
-
 glm::vec2 ScrollView::room() const {
   const RectTransform* view = rect();
   if (!view || !content) return glm::vec2(0);
@@ -70,10 +66,10 @@ void ScrollView::Update() {
     clamp();
   }
   const glm::vec2 at = scroll();
-  const glm::vec2 r = room();
-  const RectTransform* view = rect();
+  // The bars' handles show the part of the content in view.
+  const Rect v = rect() ? rect()->screen_rect() : Rect{}, c = content->screen_rect();
   const glm::vec2 shown =
-      view && content ? glm::vec2(1) - r / glm::max(content->size, glm::vec2(1)) : glm::vec2(1);
+      glm::min(glm::vec2(1), glm::vec2(v.w / std::max(c.w, 1.0f), v.h / std::max(c.h, 1.0f)));
   if (vertical_bar) {
     vertical_bar->size = shown.y;
     if (vertical_bar->pressed())

@@ -12,7 +12,7 @@ class Scrollbar;
 
 class ScrollView : public Selectable {
  public:
-  RectTransform* content = nullptr;  // anchored at the viewport's top left; its size is the content's
+  RectTransform* content = nullptr;  // a child pivoted at its top left; position 0 shows its start
   bool vertical = true, horizontal = false;
   Scrollbar* vertical_bar = nullptr;
   Scrollbar* horizontal_bar = nullptr;
@@ -22,7 +22,6 @@ class ScrollView : public Selectable {
   glm::vec2 scroll() const;
   void set_scroll(glm::vec2 normalized);
 
-  void Start() override;
   void Update() override;
 
   // Pixels that a finger moves before a press inside becomes a drag of the view.
