@@ -92,7 +92,7 @@ void Input::pump_window() {
           pending_keys_.push_back({static_cast<int>(e.key.keysym.sym), e.type == SDL_KEYDOWN});
         break;
       case SDL_TEXTINPUT:
-        pending_text_ += e.text.text;
+        text_ += e.text.text;  // typed in this frame, after the injected text of the last one
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

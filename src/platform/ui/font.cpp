@@ -123,6 +123,4 @@ float Font::kerning(char32_t left, char32_t right) const {
   return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_, left, right));
 }
 
-void Font::upload() { GlyphAtlas::shared().upload(); }
-
 }  // namespace zub

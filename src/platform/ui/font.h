@@ -33,8 +33,6 @@ class Font {
   float height() const { return height_; }  // ascent plus descent
   float line_skip() const { return line_skip_; }
   int pixel_size() const { return size_; }
-  // Sends new glyphs to their textures; call before drawing.
-  static void upload();
 
   Font(FontFace face, int pixel_size, _TTF_Font* font);
   ~Font();

@@ -10,7 +10,7 @@ GlyphAtlas& GlyphAtlas::shared() {
 GlyphAtlas::Slot GlyphAtlas::add(int width, int height, const std::uint8_t* alpha_rows, int pitch) {
   constexpr int pad = 1;  // keeps neighbours out of a glyph's filtered edge
   if (width + pad > page_size || height + pad > page_size) return {};
-  if (pages_.empty()) pages_.emplace_back();
+  if (pages_.empty()) new_page();
   Page* page = &pages_.back();
   if (page->x + width + pad > page_size) {
     page->shelf_y += page->shelf_h;
@@ -37,6 +37,27 @@ GlyphAtlas::Slot GlyphAtlas::add(int width, int height, const std::uint8_t* alph
   page->dirty = true;
   const float s = 1.0f / page_size;
   return {page->texture.get(), {x0 * s, y0 * s, (x0 + width) * s, (y0 + height) * s}};
+}
+
+GlyphAtlas::Page& GlyphAtlas::new_page() {
+  Page& page = pages_.emplace_back();
+  page.rgba.assign(static_cast<std::size_t>(page_size) * page_size * 4, 255);
+  for (std::size_t i = 3; i < page.rgba.size(); i += 4) page.rgba[i] = 0;
+  page.texture = Texture::from_rgba(page_size, page_size, page.rgba, false);
+  if (pages_.size() == 1) {
+    // The first shelf starts with the white spot, 4 pixels square so filtering stays inside it.
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) page.rgba[(static_cast<std::size_t>(y) * page_size + x) * 4 + 3] = 255;
+    page.x = 5;
+    page.shelf_h = 5;
+  }
+  return page;
+}
+
+GlyphAtlas::Slot GlyphAtlas::white() {
+  if (pages_.empty()) new_page();
+  const float c = 2.0f / page_size;
+  return {pages_.front().texture.get(), {c, c, c, c}};
 }
 
 void GlyphAtlas::upload() {

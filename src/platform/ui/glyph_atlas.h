@@ -20,6 +20,8 @@ class GlyphAtlas {
   };
   // Copies a glyph given as alpha rows from the top; none when it is larger than a page.
   Slot add(int width, int height, const std::uint8_t* alpha_rows, int pitch);
+  // An opaque white spot on the first page: flat colours drawn with it batch with the text.
+  Slot white();
   // Sends changed pages to their textures.
   void upload();
   static GlyphAtlas& shared();
@@ -31,6 +33,7 @@ class GlyphAtlas {
     int shelf_y = 0, shelf_h = 0, x = 0;
     bool dirty = true;
   };
+  Page& new_page();
   std::vector<Page> pages_;
 };
 

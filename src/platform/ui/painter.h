@@ -1,5 +1,6 @@
 #pragma once
-// Turns the screen toolkit's shapes into the renderer's triangles, batched by texture and clip.
+// Turns the screen toolkit's shapes into the renderer's triangles, batched by texture and clip. Flat
+// colours use a white spot of the glyph atlas, so that a screen of boxes and text is one batch.
 #include <glm/glm.hpp>
 
 #include <vector>
@@ -10,7 +11,8 @@ namespace zub {
 
 class Painter {
  public:
-  explicit Painter(Canvas2D& target) : target_(target), clip_{0, 0, 0, 0} {}
+  // One painter at a time: it fills the one buffer of triangles.
+  explicit Painter(Canvas2D& target);
   ~Painter() { flush(); }
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -30,7 +32,7 @@ class Painter {
   Canvas2D& target_;
   Rect clip_;
   Texture* texture_ = nullptr;
-  std::vector<Vertex2D> batch_;
+  std::vector<Vertex2D>& batch_;  // kept from picture to picture, so it does not grow anew each time
 };
 
 }  // namespace zub

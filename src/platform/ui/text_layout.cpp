@@ -79,7 +79,6 @@ TextLayout layout_text(std::string_view text, const TextStyle& style, glm::vec2 
 void draw_text(Painter& painter, const TextLayout& layout, const TextStyle& style, const Rect& box,
                float scale, float alpha) {
   if (!layout.font) return;
-  Font::upload();  // glyphs that the layout met for the first time
   Font& font = *layout.font;
   const float skip = font.line_skip() * style.line_spacing;
   // The block's top, aligned in the box; lines then run down from it.

@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -156,6 +157,47 @@ TEST_F(InputTest, DeveloperKeysGiveRawKeysAndNoTouches) {
   EXPECT_TRUE(input().key_up("J"));
   EXPECT_FALSE(input().key_held("J"));
   EXPECT_FALSE(input().inject_key("NoSuchKey", true));
+}
+
+// The window's own events: the mouse is a finger measured from the bottom left, SDL's mouse copies of
+// touches are dropped, and typed text, focus and size reach the frame.
+TEST_F(InputTest, WindowEventsBecomeTheFramesInput) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+  const auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 100;
+  e.button.y = 20;
+  push(e);
+  e.button.which = SDL_TOUCH_MOUSEID;  // a touch's copy
+  e.button.x = 900;
+  push(e);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "Жа", sizeof(text.text.text));
+  push(text);
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  push(focus);
+  SDL_Event size{};
+  size.type = SDL_WINDOWEVENT;
+  size.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  size.window.data1 = 960;
+  size.window.data2 = 720;
+  push(size);
+  engine.frame(false);
+  ASSERT_EQ(input().touch_count(), 1);
+  EXPECT_EQ(input().touches()[0].position, glm::vec2(100, 700));
+  EXPECT_EQ(input().text(), "Жа");
+  EXPECT_TRUE(input().focus_lost());
+  EXPECT_TRUE(input().resized());
+  EXPECT_EQ(input().screen_size(), glm::ivec2(960, 720));
+  engine.frame(false);
+  EXPECT_FALSE(input().focus_lost());
+  EXPECT_TRUE(input().text().empty());
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/immediate.h"
 #include "platform/ui/query.h"
 #include "support/ui_fixture.h"
 
@@ -122,6 +123,33 @@ TEST_F(ButtonTest, TheTopmostOfTwoOverlappingButtonsTakesTheTap) {
   const auto found = ui::find_button("Store_Fighter.BuyFighter");
   ASSERT_TRUE(found);
   EXPECT_FALSE(found->covered);
+}
+
+// A simple screen drawn with immediate calls from a component's Update.
+struct CountryPanel : Component {
+  int detects = 0;
+  void Update() override {
+    immediate().box({340, 160, 600, 400}, {0.1f, 0.1f, 0.1f, 1});
+    immediate().label({360, 460, 560, 80}, "Where do you fight from?");
+    if (immediate().button("CountryPanel.Detect", {490, 200, 300, 80}, "DETECT")) ++detects;
+  }
+};
+
+TEST_F(UiFixture, ImmediateButtonsAnswerTapsAndTheDriver) {
+  auto* panel = scene().create("Country")->add<CountryPanel>();
+  frames(1);
+  const auto found = ui::find_button("CountryPanel.Detect");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->label, "DETECT");
+  EXPECT_NEAR(found->rect.w, 300, 0.01f);
+  tap(centre(found->rect));
+  EXPECT_EQ(panel->detects, 1);
+  tap({10, 10});
+  EXPECT_EQ(panel->detects, 1);
+  bool question = false;
+  for (auto& t : ui::visible_texts())
+    question = question || (t.text == "Where do you fight from?" && !t.clipped);
+  EXPECT_TRUE(question);
 }
 
 }  // namespace
