@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/engine.h"
+#include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scrollbar.h"
 
@@ -70,6 +71,9 @@ void ScrollView::Update() {
   const Rect v = rect() ? rect()->screen_rect() : Rect{}, c = content->screen_rect();
   const glm::vec2 shown =
       glm::min(glm::vec2(1), glm::vec2(v.w / std::max(c.w, 1.0f), v.h / std::max(c.h, 1.0f)));
+  // A bar shows only while there is something to scroll.
+  if (vertical_bar) vertical_bar->object().set_active(shown.y < 0.999f);
+  if (horizontal_bar) horizontal_bar->object().set_active(shown.x < 0.999f);
   if (vertical_bar) {
     vertical_bar->size = shown.y;
     if (vertical_bar->pressed())

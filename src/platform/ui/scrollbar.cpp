@@ -38,8 +38,6 @@ void Scrollbar::on_drag(const Touch& touch) {
 void Scrollbar::Update() {
   Selectable::Update();
   if (!handle) return;
-  // With everything in view there is nothing to scroll, and no handle.
-  handle->object().set_active(size < 0.999f);
   const float s = std::clamp(size, 0.05f, 1.0f);
   const float start = value_ * (1 - s);
   handle->size = glm::vec2(0);

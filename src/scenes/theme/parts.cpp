@@ -41,6 +41,20 @@ Image* outlined(Object& on, glm::vec4 color, float radius) {
   return image;
 }
 
+Image* disc(Object& on, glm::vec4 color) {
+  auto* image = on.add<Image>();
+  image->sprite = shape::disc();
+  image->color = color;
+  return image;
+}
+
+Image* ring(Object& on, glm::vec4 color) {
+  Image* image = disc(on, color);
+  image->sprite = shape::ring();
+  image->raycast_target = false;
+  return image;
+}
+
 Image* flat(Object& on, glm::vec4 color) {
   auto* image = on.add<Image>();
   image->color = color;

@@ -19,6 +19,9 @@ RectTransform* filler(Object& parent, std::string name, glm::vec4 margins = glm:
 // A rounded box (radius in reference units) or its outline, on the object itself.
 Image* rounded(Object& on, glm::vec4 color, float radius = 12);
 Image* outlined(Object& on, glm::vec4 color, float radius = 12);
+// A circle filling the object's rectangle, or its edge.
+Image* disc(Object& on, glm::vec4 color);
+Image* ring(Object& on, glm::vec4 color);
 // A flat colour.
 Image* flat(Object& on, glm::vec4 color);
 

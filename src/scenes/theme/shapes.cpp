@@ -48,6 +48,20 @@ std::shared_ptr<Sprite> outline() {
   return s;
 }
 
+std::shared_ptr<Sprite> disc() {
+  static auto s =
+      paint(256, 256, glm::vec4(0), [](float x, float y) { return 128.5f - std::hypot(x - 128, y - 128); });
+  return s;
+}
+
+std::shared_ptr<Sprite> ring() {
+  static auto s = paint(256, 256, glm::vec4(0), [](float x, float y) {
+    const float d = std::hypot(x - 128, y - 128);
+    return std::min(128.5f - d, d - 123.5f);
+  });
+  return s;
+}
+
 std::shared_ptr<Sprite> glow() {
   static auto s = paint(128, 128, glm::vec4(0), [](float x, float y) {
     const float r = std::hypot(x - 64, y - 64) / 64;

@@ -11,6 +11,8 @@ inline constexpr float corner_pixels = 24;  // the corner radius of the rounded 
 
 std::shared_ptr<Sprite> rounded();  // a filled box with round corners
 std::shared_ptr<Sprite> outline();  // its edge, 3 pixels wide
+std::shared_ptr<Sprite> disc();     // a filled circle, for round controls
+std::shared_ptr<Sprite> ring();     // its edge, 4 pixels of 256 wide
 std::shared_ptr<Sprite> glow();     // a round light, brightest in the middle
 std::shared_ptr<Sprite> fade_up();  // opaque at the bottom, clear at the top
 

@@ -10,6 +10,7 @@
 #include "platform/ui/query.h"
 #include "scenes/theme/bars.h"
 #include "scenes/theme/buttons.h"
+#include "scenes/theme/fight_controls.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/list.h"
 #include "scenes/theme/palette.h"
@@ -120,7 +121,8 @@ TEST_P(Gallery, EveryTextFitsAndEveryControlIsLargeEnough) {
   EXPECT_LT(back->rect.x, GetParam().size.x * 0.1f);
 }
 
-// What `dismiss` relies on: an open notice shows its close button, and pressing it closes the notice.
+// What `dismiss` relies on: an open notice shows its close button, and pressing it slides the notice
+// away, at time scale 0 too.
 TEST_P(Gallery, ANoticeClosesWithItsCloseButton) {
   build(Overlay::notice);
   shoot("notice");
@@ -134,6 +136,7 @@ TEST_P(Gallery, ANoticeClosesWithItsCloseButton) {
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open[0].label, "CLOSE");
   EXPECT_EQ(open[0].actions, std::vector<std::string>{"Notice.Close"});
+  engine.time().time_scale = 0;  // a paused game closes its notices all the same
   tap(centre(open[0].rect));
   frames(30);
   EXPECT_TRUE(closers().empty());
@@ -149,6 +152,37 @@ TEST_P(Gallery, ADialogCoversTheScreenUnderIt) {
   const auto fight = ui::find_button("Gallery.Fight");
   ASSERT_TRUE(fight);
   EXPECT_TRUE(fight->covered);
+}
+
+// The fight's controls: the stick and the special buttons answer the keys that stand for them.
+TEST_P(Gallery, FightControlsAnswerTheirKeys) {
+  using namespace theme;
+  Object* hud = scene().create("Hud");
+  hud->add<Canvas>();
+  backdrop(*hud);
+  Joystick* movement = stick(*hud);
+  int presses[3] = {0, 0, 0};
+  const char32_t glyphs[3] = {icon::glove, icon::energy, icon::versus};
+  const char* words[3] = {"SPIN KICK", "UPPERCUT", "KNEE"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    Button* b = action_button(*hud, glyphs[i], words[i], n, "special" + n);
+    b->object().get<RectTransform>()->place({1, 0}, {0.5f, 0.5f}, {-110.0f - 130 * i, 110.0f + 40 * (i % 2)},
+                                            {112, 112});
+    b->add_action("Hud.Special(" + n + ")", [&presses, i] { ++presses[i]; });
+  }
+  frames(2);
+  input().inject_key("D", true);
+  frames(3);
+  shoot("fight");
+  EXPECT_NEAR(movement->position().x, 1, 1e-3f);
+  input().inject_key("D", false);
+  input().inject_key("2", true);
+  input().inject_key("2", false);
+  frames(3);
+  EXPECT_EQ(presses[0], 0);
+  EXPECT_EQ(presses[1], 1);
+  for (auto& t : ui::visible_texts()) EXPECT_FALSE(t.clipped) << t.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Gallery,

@@ -46,7 +46,8 @@ void SoftCanvas::draw(std::span<const Vertex2D> tris, Texture* texture, const Re
          static_cast<int>(std::ceil(clip.y + clip.h)) - 1});
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) {
-        const glm::vec2 p{x + 0.5f, y + 0.5f};
+        // Nudged off the centre so that no pixel lies on the edge two triangles share.
+        const glm::vec2 p{x + 0.5002f, y + 0.5001f};
         if (!clip.contains(p)) continue;
         const float w0 = edge(b.position, c.position, p) / area, w1 = edge(c.position, a.position, p) / area,
                     w2 = edge(a.position, b.position, p) / area;
