@@ -15,6 +15,9 @@
 
 namespace zub {
 
+// The press sound of buttons that name none of their own.
+inline constexpr const char* click_sound = "Sounds/Click";
+
 struct ButtonAction {
   std::string name;
   std::function<void()> run;
@@ -23,9 +26,10 @@ struct ButtonAction {
 class Button : public Selectable {
  public:
   std::vector<ButtonAction> actions;
-  std::string sound = "Sounds/Click";  // played through the toolkit's sound player; empty: silent
-  float press_scale = 0.94f;           // the dip while held
-  bool closes_notice = false;          // it closes a notice (welcome, hint, reward banner)
+  std::string sound = click_sound;  // played through the toolkit's sound player; empty: silent
+  float press_scale = 0.94f;        // the dip while held
+  bool closes_notice = false;       // it closes a notice (welcome, hint, reward banner)
+  bool leaves_game = false;         // it quits or opens an outside link; the driver's monkey passes it by
 
   Button& add_action(std::string name, std::function<void()> run);
   bool has_action(std::string_view name) const;

@@ -69,7 +69,7 @@ Font* Font::get(FontFace face, int pixel_size) {
   static std::map<FontFace, std::string> files;
   if (!files.count(face)) {
     files[face] = find_face(face);
-    if (files[face].empty()) log::error("font face {} is not installed", static_cast<int>(face));
+    if (files[face].empty()) log::error("the font {} is not installed", face_file(face).installed);
   }
   if (files[face].empty()) return nullptr;
   TTF_Font* f = TTF_OpenFont(files[face].c_str(), pixel_size);

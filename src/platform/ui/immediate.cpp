@@ -1,7 +1,9 @@
 #include "platform/ui/immediate.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/painter.h"
+#include "platform/ui/ui_system.h"
 
 namespace zub {
 
@@ -49,6 +51,7 @@ bool Immediate::button(std::string_view action, const Rect& r, std::string_view 
   style.best_fit = true;
   label(r, text, style);
   buttons_.push_back({std::string(action), std::string(text), px});
+  if (clicked) ui::play_sound(click_sound);
   return clicked;
 }
 

@@ -52,7 +52,7 @@ std::vector<ShownText> visible_texts() {
     const UiNode& n = *nodes[i];
     auto* text = dynamic_cast<Text*>(n.graphic);
     if (!text || !text->enabled() || text->text.empty() || !shown(n) || covered(nodes, i)) continue;
-    text->refresh(n.screen, n.scale.y, n.clip.intersect(screen()));
+    text->refresh(n.screen, n.scale.y, screen());
     out.push_back({text->text, n.screen, text->clipped()});
   }
   for (auto& l : immediate().labels()) out.push_back({l.text, l.rect, l.clipped});
@@ -79,11 +79,12 @@ std::vector<ShownButton> visible_buttons(bool include_covered) {
     s.enabled = b->interactable;
     s.covered = under;
     s.closes_notice = b->closes_notice;
+    s.leaves_game = b->leaves_game;
     s.button = b;
     out.push_back(std::move(s));
   }
   for (auto& ib : immediate().buttons())
-    out.push_back({{ib.action}, ib.label, ib.rect, true, false, false, nullptr});
+    out.push_back({{ib.action}, ib.label, ib.rect, true, false, false, false, nullptr});
   return out;
 }
 

@@ -28,6 +28,7 @@ struct ShownButton {
   bool enabled = false;
   bool covered = false;
   bool closes_notice = false;
+  bool leaves_game = false;
   Button* button = nullptr;  // none for an immediate-mode button
 };
 

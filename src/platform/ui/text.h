@@ -1,6 +1,7 @@
 #pragma once
 // A text in its object's rectangle. `clipped` tells, after each layout, whether it still does not fit
-// its box (after best fit) or lies partly off the screen or outside its mask.
+// its box (after best fit) or lies partly off the screen. A mask hides a text without clipping it: a
+// list scrolled half way is not a layout fault.
 #include <string>
 
 #include "platform/ui/graphic.h"
@@ -17,7 +18,7 @@ class Text : public Graphic {
   // The size it was drawn at in the last layout, in pixels.
   int drawn_pixel_size() const { return layout_.font ? layout_.font->pixel_size() : 0; }
   // Lays out for the rectangle without drawing; the canvas's query calls it too.
-  void refresh(const Rect& rect, float scale, const Rect& visible);
+  void refresh(const Rect& rect, float scale, const Rect& screen);
 
   void draw(Painter& painter, const DrawContext& context) override;
 

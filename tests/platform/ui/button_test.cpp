@@ -58,9 +58,12 @@ TEST(ActionNames, NameTheOperationAndItsArgument) {
 TEST_F(ButtonTest, ATapRunsItsActionsAndAReleaseOutsideDoesNot) {
   Button* b = button({0, 0});
   ZUB_ACTION(b, Store_Fighter, &store, BuyFighter);
+  std::vector<std::string> sounds;
+  ui::set_sound_player([&](const std::string& name) { sounds.push_back(name); });
   frames(1);
   tap(centre(rect_of(b)));
   EXPECT_EQ(store.bought, 1);
+  EXPECT_EQ(sounds, std::vector<std::string>{click_sound});
   input().inject_finger(2, FingerEvent::Kind::down, centre(rect_of(b)) / glm::vec2(1280, 720));
   frames(1);
   input().inject_finger(2, FingerEvent::Kind::up, {0.05f, 0.05f});
