@@ -46,14 +46,16 @@ void Button::on_release(const Touch&, bool still_over) {
   if (still_over && usable()) click();
 }
 
+void Button::Start() { rest_scale_ = glm::vec2(object().local_scale()); }
+
 void Button::Update() {
   Selectable::Update();
   // The dip eases in and out over about 60 ms of real time.
   const float goal = pressed() ? press_scale : 1.0f;
   const glm::vec3 s = object().local_scale();
   const float k = 1 - std::exp(-time().unscaled_delta_time / 0.03f);
-  const float v = s.x + (goal - s.x) * k;
-  object().set_local_scale({v, v, s.z});
+  dip_ += (goal - dip_) * k;
+  object().set_local_scale({rest_scale_.x * dip_, rest_scale_.y * dip_, s.z});
 }
 
 }  // namespace zub

@@ -36,10 +36,15 @@ class Button : public Selectable {
   // Runs the actions as a release over it does.
   void click();
 
+  void Start() override;
   void Update() override;
 
  protected:
   void on_release(const Touch& touch, bool still_over) override;
+
+ private:
+  glm::vec2 rest_scale_{1};  // the object's own scale, which the dip multiplies
+  float dip_ = 1;
 };
 
 // "Type.Method" or "Type.Method(argument)"; quotes around a text argument are dropped.

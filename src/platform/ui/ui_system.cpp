@@ -98,6 +98,11 @@ void draw(Canvas2D& target, bool behind_3d) {
   if (!behind_3d) immediate().draw(painter);
 }
 
+void add_layers(const AddLayer& add_layer) {
+  add_layer(back_layer_order, [](Canvas2D& target) { draw(target, true); });
+  add_layer(front_layer_order, [](Canvas2D& target) { draw(target, false); });
+}
+
 Hit hit_test(glm::vec2 point) {
   const auto canvases = Canvas::sorted();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {

@@ -24,6 +24,13 @@ void attach(Engine& engine);
 void layout_all();
 // Draws the canvases that lie behind the 3D view, or those in front of it and then the immediate layer.
 void draw(Canvas2D& target, bool behind_3d);
+// Hands both to whatever draws the picture: add_layer(order, draw) registers a layer drawn at that
+// depth among the cameras (the renderer's add_layer). The back one lies behind every camera, the front
+// one over them all.
+using AddLayer = std::function<int(float order, std::function<void(Canvas2D&)> draw)>;
+void add_layers(const AddLayer& add_layer);
+inline constexpr float back_layer_order = -1e6f;
+inline constexpr float front_layer_order = 1e6f;
 
 // The topmost graphic that takes touches at a point (window pixels), and the control it belongs to
 // (none when a panel without a control takes the touch).

@@ -64,5 +64,32 @@ TEST_F(UiFixture, FillAmountsLightThePartTheySay) {
   }
 }
 
+// The toolkit's two layers: canvases behind the 3D view go to the back one, the rest to the front.
+TEST_F(UiFixture, CanvasesGoToTheLayerOfTheirSide) {
+  auto* back = box(nullptr, {0, 0}, {0, 0}, {100, 100});
+  back->pivot = {0, 0};
+  back->object().add<Image>()->color = {1, 0, 0, 1};
+  Object* front_root = scene().create("Front");
+  front_root->add<Canvas>();
+  canvas->behind_3d = true;
+  Object* square = scene().create("Square", front_root);
+  square->add<RectTransform>()->place({1, 1}, {1, 1}, {0, 0}, {100, 100});
+  square->add<Image>()->color = {0, 1, 0, 1};
+  std::vector<std::pair<float, std::function<void(Canvas2D&)>>> layers;
+  ui::add_layers([&](float order, std::function<void(Canvas2D&)> draw) {
+    layers.emplace_back(order, std::move(draw));
+    return static_cast<int>(layers.size());
+  });
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_LT(layers[0].first, layers[1].first);
+  SoftCanvas behind(1280, 720), over(1280, 720);
+  layers[0].second(behind);
+  layers[1].second(over);
+  EXPECT_EQ(behind.at(50, 50), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(behind.at(1230, 670), glm::vec4(0, 0, 0, 1));
+  EXPECT_EQ(over.at(1230, 670), glm::vec4(0, 1, 0, 1));
+  EXPECT_EQ(over.at(50, 50), glm::vec4(0, 0, 0, 1));
+}
+
 }  // namespace
 }  // namespace zub::testing

@@ -1,5 +1,6 @@
 // Every widget of the theme on one menu screen, at three shapes of window: the pictures go to
-// $ZUB_GALLERY_DIR (or ./gallery), and the checks hold for any screen built from these widgets.
+// $ZUB_GALLERY_DIR (or zub-gallery in the temporary folder), and the checks hold for any screen built
+// from these widgets.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,7 +95,7 @@ class Gallery : public UiFixture, public ::testing::WithParamInterface<Shape> {
 
   void shoot(const std::string& name) {
     const char* dir = std::getenv("ZUB_GALLERY_DIR");
-    const std::filesystem::path folder = dir ? dir : "gallery";
+    const std::filesystem::path folder = dir ? dir : std::filesystem::temp_directory_path() / "zub-gallery";
     std::filesystem::create_directories(folder);
     SoftCanvas target(GetParam().size.x, GetParam().size.y);
     ui::draw(target, true);
