@@ -52,6 +52,7 @@ std::vector<ShownText> visible_texts() {
     const UiNode& n = *nodes[i];
     auto* text = dynamic_cast<Text*>(n.graphic);
     if (!text || !text->enabled() || text->text.empty() || !shown(n) || covered(nodes, i)) continue;
+    if (text->style.face == FontFace::icons) continue;  // a picture, not words
     text->refresh(n.screen, n.scale.y, screen());
     out.push_back({text->text, n.screen, text->clipped()});
   }

@@ -32,6 +32,7 @@ struct ShownButton {
   Button* button = nullptr;  // none for an immediate-mode button
 };
 
+// Words only: icons drawn from the icon font are pictures and are left out.
 std::vector<ShownText> visible_texts();
 // Visible buttons, back to front; with covered ones too when asked.
 std::vector<ShownButton> visible_buttons(bool include_covered = false);

@@ -9,6 +9,7 @@
 #include "../../platform/ui/support/soft_canvas.h"
 #include "../../platform/ui/support/ui_fixture.h"
 #include "platform/ui/query.h"
+#include "platform/ui/utf8.h"
 #include "scenes/theme/bars.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/fight_controls.h"
@@ -110,7 +111,10 @@ TEST_P(Gallery, EveryTextFitsAndEveryControlIsLargeEnough) {
   const float scale = static_cast<float>(GetParam().size.y) / 720;
   const auto texts = ui::visible_texts();
   EXPECT_GT(texts.size(), 20u);
-  for (auto& t : texts) EXPECT_FALSE(t.clipped) << t.text;
+  for (auto& t : texts) {
+    EXPECT_FALSE(t.clipped) << t.text;
+    for (char32_t c : utf8::decode(t.text)) EXPECT_LT(c, 0xF0000u) << "an icon among the words";
+  }
   const auto buttons = ui::visible_buttons();
   ASSERT_GE(buttons.size(), 8u);
   for (auto& b : buttons) {
