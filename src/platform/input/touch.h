@@ -8,7 +8,7 @@ namespace zub {
 enum class TouchPhase { began, moved, stationary, ended };
 
 struct Touch {
-  int id = 0;             // stable while the finger is down; ids are never reused within a run
+  int id = 0;             // stable while the finger is down
   glm::vec2 position{0};  // window pixels from the bottom left
   glm::vec2 start{0};     // where the finger went down
   glm::vec2 delta{0};     // movement since the last frame, pixels
