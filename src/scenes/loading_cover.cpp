@@ -5,6 +5,7 @@
 #include "scenes/theme/palette.h"
 #include "scenes/theme/parts.h"
 #include "scenes/theme/screen_frame.h"
+#include "scenes/theme/shapes.h"
 #include "shell/load_level.h"
 #include "shell/loading_screen.h"
 
@@ -25,13 +26,16 @@ void arrows(Object& parent, LoadingScreen& fill) {
     RectTransform* slot = node(row->object(), "Arrow");
     slot->place({0, 0.5f}, {kArrowPitch * (i + 0.5f), 0}, {kArrowSize, kArrowSize});
     icon_label(slot->object(), icon::next, kArrowSize, color::line)->raycast_target = false;
-    Text* lit = icon_label(filler(slot->object(), "Lit")->object(), icon::next, kArrowSize, color::red);
-    lit->raycast_target = false;
-    lit->style.effect = TextEffect::shadow;
-    lit->style.effect_color = color::red * glm::vec4(1, 1, 1, 0.35f);
-    lit->style.effect_distance = 0;
-    lit->object().set_active(false);
-    fill.LoadingArrows.push_back(&lit->object());
+    Object& lit = filler(slot->object(), "Lit")->object();
+    RectTransform* glow = node(lit, "Glow");
+    glow->place({0.5f, 0.5f}, {0, 0}, {kArrowSize * 1.6f, kArrowSize * 1.6f});
+    Image* light = glow->object().add<Image>();
+    light->sprite = shape::glow();
+    light->color = color::red * glm::vec4(1, 1, 1, 0.22f);
+    light->raycast_target = false;
+    icon_label(lit, icon::next, kArrowSize, color::red)->raycast_target = false;
+    lit.set_active(false);
+    fill.LoadingArrows.push_back(&lit);
   }
 }
 
@@ -42,12 +46,12 @@ void tip(Object& parent) {
   rounded(box->object(), color::surface * glm::vec4(1, 1, 1, 0.92f), 16)->raycast_target = false;
   outlined(filler(box->object(), "Edge")->object(), color::line, 16);
   RectTransform* bar = node(box->object(), "Accent");
-  bar->place({0, 0.5f}, {0, 0.5f}, {0, 0}, {6, 80});
-  flat(bar->object(), color::gold)->raycast_target = false;
+  bar->place({0, 0.5f}, {0, 0.5f}, {14, 0}, {5, 64});
+  rounded(bar->object(), color::gold, 2)->raycast_target = false;
 
-  Text* word = label(box->object(), "TIP", heading(34, color::gold), {28, 0, 850, 0});
+  icon_label(box->object(), icon::info, 30, color::gold, {32, 0, 878, 0})->raycast_target = false;
+  Text* word = label(box->object(), "TIP", heading(34, color::gold), {70, 0, 820, 0});
   word->style.align = {0, 0.5f};
-  icon_label(box->object(), icon::info, 30, color::gold, {84, 0, 820, 0})->raycast_target = false;
 
   TextStyle line = body(26, color::text);
   line.align = {0, 0.5f};
@@ -79,10 +83,14 @@ LoadingCover add_loading_cover(Scene& scene) {
   Object& s = screen->object();
   flat(s, color::backdrop);  // takes the touches under it too
   backdrop(s);
-  Text* title = label(s, "LOADING", heading(76, color::text), {0, 400, 0, 236});
+  Text* title = label(s, "LOADING", heading(84, color::text), {0, 400, 0, 220});
   title->style.effect = TextEffect::shadow;
   title->style.effect_distance = 3;
   title->raycast_target = false;
+  // A short red rule between the word and the arrows, as under every screen's title.
+  RectTransform* rule = node(s, "Rule");
+  rule->place({0.5f, 0.5f}, {0, 38}, {220, 3});
+  flat(rule->object(), color::red * glm::vec4(1, 1, 1, 0.7f))->raycast_target = false;
   arrows(s, *s.add<LoadingScreen>());
   tip(s);
   cover.screen = &s;

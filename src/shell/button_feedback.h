@@ -33,7 +33,7 @@ class ButtonSound : public Component {
 // Flashes its object's image a see-through green, which fades to nothing after endtimeF.
 class HighLightIt : public Component {
  public:
-  float timerF = 0;      // seconds since the flash began
+  float timerF = 0;        // seconds since the flash began
   float endtimeF = 0.75f;  // seconds the flash lasts
   bool StartBool = false;
 

@@ -50,7 +50,8 @@ void LoadLevel::route_ladder(std::string_view mode_name, bool tournament_button)
   time().time_scale = 1;
   const auto mode = parse_game_mode(mode_name);
   const GameModeKind kind = mode ? game_mode_info(*mode).kind : GameModeKind::none;
-  const bool ladder = kind == GameModeKind::tournament || (kind == GameModeKind::challenge && !tournament_button);
+  const bool ladder =
+      kind == GameModeKind::tournament || (kind == GameModeKind::challenge && !tournament_button);
   if (!ladder) {
     log::warn("no ladder for the game mode \"{}\"", mode_name);
     return;
@@ -59,7 +60,7 @@ void LoadLevel::route_ladder(std::string_view mode_name, bool tournament_button)
   const bool tournament = kind == GameModeKind::tournament;
   std::string_view target;
   if (!saves().exists(tag_path(info.ladder_file, tags::Name))) {
-    target = !tournament ? scene_names::Ch_Fighter_Selection
+    target = !tournament         ? scene_names::Ch_Fighter_Selection
              : tournament_button ? scene_names::Tournament_Fighter
                                  : scene_names::TournamentSelection;
   } else {

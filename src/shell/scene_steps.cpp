@@ -13,7 +13,7 @@ namespace zub {
 void ContinuenExtScene::Start() {
   auto& prefs = protected_prefs();
   NextSceneString = std::string(prefs.get_int(keys::Send_Multiplayer) == 1 ? scene_names::MultiPlayerSelection
-                                                                          : scene_names::Zub_GameScene);
+                                                                           : scene_names::Zub_GameScene);
   prefs.set_int(keys::Send_Multiplayer, 0);
   start_routine(StartLoading());
 }

@@ -15,11 +15,11 @@ class Image;
 
 class UI_Sequence : public Component {
  public:
-  bool SequenceOnStart = false;  // runs as soon as the scene loads, without the sound
+  bool SequenceOnStart = false;                      // runs as soon as the scene loads, without the sound
   std::vector<std::shared_ptr<Sprite>> Sprite_List;  // the frames; the scene's own with DontLoadResources
   std::shared_ptr<AudioClip> LightningBoltSound;
-  int CounterInt = 0;  // the next frame to show
-  float Timer = 0;     // seconds since the last frame was shown
+  int CounterInt = 0;              // the next frame to show
+  float Timer = 0;                 // seconds since the last frame was shown
   bool Do_Not_Disable_It = false;  // the last frame stays up at the end
   std::string SequenceFolder;      // blanks read as "_"
   bool LoopBool = false;

@@ -57,7 +57,8 @@ class Flipbook : public Helpers {
  protected:
   Flipbook() {
     std::filesystem::create_directories(root / "Reward_Fx");
-    for (int frame : {0, 1, 2, 3, 4, 6}) write_png(root / "Reward_Fx" / ("Seq" + std::to_string(frame) + ".png"));
+    for (int frame : {0, 1, 2, 3, 4, 6})
+      write_png(root / "Reward_Fx" / ("Seq" + std::to_string(frame) + ".png"));
     resources::set_root(root);
   }
   ~Flipbook() override { std::filesystem::remove_all(root); }
@@ -83,8 +84,8 @@ class Flipbook : public Helpers {
     return seq;
   }
 
-  std::filesystem::path root = std::filesystem::temp_directory_path() /
-                               ("zub_flipbook_" + std::to_string(::getpid()));
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("zub_flipbook_" + std::to_string(::getpid()));
 };
 
 TEST_F(Flipbook, FramesComeFromTheFolderWithBlanksAsUnderscoresUpToTheFirstGap) {
@@ -100,7 +101,8 @@ TEST_F(Flipbook, TheEndHidesLoopsOrHoldsAsItsFlagsSay) {
     bool shown_after;
     int counter_after;
   };
-  for (const Case& c : {Case{false, false, false, 5}, Case{true, false, true, 0}, Case{false, true, true, 5}}) {
+  for (const Case& c :
+       {Case{false, false, false, 5}, Case{true, false, true, 0}, Case{false, true, true, 5}}) {
     SCOPED_TRACE(::testing::Message() << "loop " << c.loop << " keep " << c.keep);
     UI_Sequence* seq = flipbook("Reward Fx");
     seq->LoopBool = c.loop;

@@ -45,10 +45,10 @@ TEST_F(Hub, BackButtonsAndTheMenuSceneTheyReturnTo) {
     const char* menu_after;
   };
   const Case cases[] = {
-      {"MainMenu", false, "Store", "Career", "Store", "MainMenu"},     // a main menu remembers itself
+      {"MainMenu", false, "Store", "Career", "Store", "MainMenu"},  // a main menu remembers itself
       {"Career", false, "CareerShow", "MainMenu", "CareerShow", "Career"},
-      {"Store", false, "Club", "Career", "Club", "Career"},            // other scenes leave it
-      {"Store", true, "Club", "MainMenu", "MainMenu", "MainMenu"},     // back ignores its argument
+      {"Store", false, "Club", "Career", "Club", "Career"},         // other scenes leave it
+      {"Store", true, "Club", "MainMenu", "MainMenu", "MainMenu"},  // back ignores its argument
       {"Club", true, "MainMenu", "Career", "Career", "Career"},
   };
   for (const Case& c : cases) {
@@ -121,13 +121,10 @@ TEST_F(Hub, LeavingAFightGoesToTheModesMenuAndCountsAnAbandonedOnlineFight) {
   };
   const Case cases[] = {
       {nullptr, false, "Zub_GameScene", 4, 10},  // no mode: nothing at all
-      {"None", false, "Zub_GameScene", 4, 10},
-      {"Career", false, "Career", 4, 10},
-      {"QuickFight", false, "CharacterScene", 4, 10},
-      {"Multiplayer", false, "Multiplayer", 5, 9},
+      {"None", false, "Zub_GameScene", 4, 10},        {"Career", false, "Career", 4, 10},
+      {"QuickFight", false, "CharacterScene", 4, 10}, {"Multiplayer", false, "Multiplayer", 5, 9},
       {"Multiplayer", true, "Multiplayer", 4, 10},  // the results board's quit button
-      {"LW_Challenge", false, "Ch_Tree", 4, 10},
-      {"HW_Tournament", false, "TournamentSelection", 4, 10},
+      {"LW_Challenge", false, "Ch_Tree", 4, 10},      {"HW_Tournament", false, "TournamentSelection", 4, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode ? c.mode : "no mode");
@@ -173,7 +170,8 @@ TEST_F(Hub, TheBlockerHoldsTheLoadingScreenBackBySecondsOfFrames) {
     bool delay, selection;
     int frames_to_loading_screen;
   };
-  for (const Case& c : {Case{false, false, 0}, Case{false, true, 0}, Case{true, false, 60}, Case{true, true, 105}}) {
+  for (const Case& c :
+       {Case{false, false, 0}, Case{false, true, 0}, Case{true, false, 60}, Case{true, true, 105}}) {
     SCOPED_TRACE(::testing::Message() << "delay " << c.delay << " selection " << c.selection);
     LoadLevel* hub = hub_in("CareerShow");
     hub->DelayBool = c.delay;

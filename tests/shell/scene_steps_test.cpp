@@ -1,11 +1,11 @@
 // The loading screen's arrows and tips, the intermediate scene and the pre-fight beeps.
+#include "shell/scene_steps.h"
 #include "fighter/store_keys.h"
+#include "platform/audio/source.h"
 #include "platform/ui/text.h"
 #include "shell/button_feedback.h"
 #include "shell/loading_screen.h"
-#include "shell/scene_steps.h"
 #include "shell_fixture.h"
-#include "platform/audio/source.h"
 
 namespace zub::testing {
 namespace {
@@ -24,7 +24,9 @@ TEST_F(Steps, ArrowsFillOnePerHalfSecondAndStartAgainFromOne) {
     arrows.back()->set_active(false);
     fill->LoadingArrows.push_back(arrows.back());
   }
-  const auto lit = [&] { return std::count_if(arrows.begin(), arrows.end(), [](Object* a) { return a->active_self(); }); };
+  const auto lit = [&] {
+    return std::count_if(arrows.begin(), arrows.end(), [](Object* a) { return a->active_self(); });
+  };
   // The first frame starts it; then each half second is 30 frames.
   const std::pair<int, long> checks[] = {{29, 0}, {1, 1}, {30, 2}, {30, 3}, {30, 4}, {30, 1}, {30, 2}};
   frames(1);

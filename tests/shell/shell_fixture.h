@@ -19,9 +19,9 @@ class ShellTest : public ::testing::Test {
   ShellTest() {
     audio::open(false);
     set_stores(stores_.get());
-    for (const char* name : {"MainMenu", "Career", "Store", "Club", "CareerShow", "CharacterScene", "Multiplayer",
-                             "MultiPlayerSelection", "Ch_Fighter_Selection", "Ch_Tree", "TournamentSelection",
-                             "Tournament_Fighter", "Tournament_Tree", "Zub_GameScene"})
+    for (const char* name : {"MainMenu", "Career", "Store", "Club", "CareerShow", "CharacterScene",
+                             "Multiplayer", "MultiPlayerSelection", "Ch_Fighter_Selection", "Ch_Tree",
+                             "TournamentSelection", "Tournament_Fighter", "Tournament_Tree", "Zub_GameScene"})
       Engine::register_scene(name, [](Scene&) {});
   }
   ~ShellTest() override { set_stores(nullptr); }

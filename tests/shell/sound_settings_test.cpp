@@ -1,9 +1,9 @@
 // The sound setting, the one music object across scenes, and the developer's rate readout.
+#include "shell/sound_settings.h"
 #include "fighter/store_keys.h"
 #include "platform/audio/source.h"
 #include "platform/ui/text.h"
 #include "shell/hud_fps.h"
-#include "shell/sound_settings.h"
 #include "shell_fixture.h"
 
 namespace zub::testing {
@@ -82,9 +82,8 @@ TEST_F(Sound, OneMusicObjectPlaysOnAcrossScenesWithMusic) {
 
 TEST(RateReadout, ColoursBySmoothness) {
   const glm::vec4 red{1, 0, 0, 1}, yellow{1, 0.92156863f, 0.015686275f, 1}, green{0, 1, 0, 1};
-  const std::pair<float, glm::vec4> cases[] = {{5, red},     {9.99f, red},     {10, yellow},
-                                               {25, yellow}, {29.99f, yellow}, {30, green},
-                                               {60, green}};
+  const std::pair<float, glm::vec4> cases[] = {{5, red},         {9.99f, red}, {10, yellow}, {25, yellow},
+                                               {29.99f, yellow}, {30, green},  {60, green}};
   for (auto [rate, colour] : cases) EXPECT_EQ(fps_color(rate), colour) << rate;
 }
 
