@@ -1,0 +1,111 @@
+// The life model's start, restart, healing, knockout poses, display and sounds.
+#include "fight/health_script.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "fight/knockout_codes.h"
+#include "fight/look_at_script.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/source.h"
+#include "platform/scene/object.h"
+
+namespace zub {
+
+HealthScript::HealthScript() {
+  ZUB_EVENT(ResetKO);
+  ZUB_EVENT(PlayPunchSound);
+  ZUB_EVENT(PlayBlockSound);
+  ZUB_EVENT(PlayPunchSoundGround);
+  ZUB_EVENT(KO_SoundF);
+  ZUB_EVENT(PlayParticleSound);
+}
+
+void HealthScript::Start() {
+  if (!ThisAudioSource) ThisAudioSource = object().get<AudioSource>();
+  DefenceValue = std::max(DefenceValue, kMinDefenceValue);
+  energy = MaxEnergyPool = StartEnergy;
+  StartLife = StartLife * lifePercentage / 100;
+  life = StartLife;
+  LifePointMultiplicator = life > 0 ? LifeBarStartSize / life : 0;
+  EnergyPointMultiplicator = energy > 0 ? EnergyBarStartSize / energy : 0;
+  RecovyryRegenHealth = StartLife * kRecoveryPerStep;
+  energy = currentEnergyBoost = kEnergyAtStart;
+  draw_energy();
+  draw_life();
+  draw_recovery();
+  energyRegen2 = start_energy_regen(StartEnergy);
+  start_routine(CrititcalRegen());
+}
+
+void HealthScript::Restart() {
+  energy = MaxEnergyPool = StartEnergy;
+  StartLife = StartLife * lifePercentage / 100;
+  life = StartLife;
+  LifePointMultiplicator = StartLife > 0 ? LifeBarStartSize / StartLife : 0;
+  EnergyPointMultiplicator = StartEnergy > 0 ? EnergyBarStartSize / StartEnergy : 0;
+  energy = currentEnergyBoost = kEnergyAtStart;
+  draw_energy();
+  draw_life();
+  draw_recovery();
+  energyRegen2 = restart_energy_regen(StartEnergy);
+}
+
+void HealthScript::UpdateLife() {
+  life = std::min(life + LifeFloat * DefenceValue, StartLife);
+  draw_life();
+}
+
+void HealthScript::CheckAttackKoInt(int AttackInt) {
+  if (!PlayerAnimator) return;
+  if (auto pose = knockout_pose(AttackInt)) {
+    PlayerAnimator->set_integer("KO", *pose);
+  } else if (auto reaction = ground_reaction(AttackInt)) {
+    PlayerAnimator->set_integer("Passiv", *reaction);
+  } else if (AttackInt == kSubmissionKey) {
+    PlayerAnimator->set_integer("SubmissionInt", kSubmissionKey);
+    if (OtherPlayerAnimC) OtherPlayerAnimC->set_integer("SubmissionInt", kSubmissionWinKey);
+  }
+}
+
+void HealthScript::ResetKO() {
+  if (PlayerAnimator) PlayerAnimator->set_integer("KO", 0);
+}
+
+void HealthScript::decide() {
+  DontCalcITonEndBool = true;
+  if (HealthScript* other = opponent()) other->DontCalcITonEndBool = true;
+}
+
+HealthScript* HealthScript::opponent() const {
+  return OtherPlayerAnimC ? OtherPlayerAnimC->object().get<HealthScript>() : nullptr;
+}
+
+LookAtScript* HealthScript::look_at() const { return object().get<LookAtScript>(); }
+
+bool HealthScript::blocking() const { return PlayerAnimator && PlayerAnimator->get_bool("BlockUp"); }
+
+void HealthScript::draw_life() {
+  display.life_bar_width = LifePointMultiplicator * life;
+  display.LifeText = fmt::format("{:.0f}", life);
+}
+
+void HealthScript::draw_recovery() { display.recovery_bar_width = LifePointMultiplicator * (life + RecorveryDamage); }
+
+void HealthScript::draw_energy() {
+  display.energy_bar_width = energy * EnergyPointMultiplicator;
+  display.EnergyText = fmt::format("{:.0f}", currentEnergyBoost);
+}
+
+void HealthScript::play(AudioSource* source, const std::shared_ptr<AudioClip>& clip) {
+  if (source && clip) source->play_one_shot(clip);
+}
+
+void HealthScript::PlayPunchSound() { play(ThisAudioSource, PunchSound); }
+void HealthScript::PlayBlockSound() { play(ThisAudioSource, BlockSound); }
+void HealthScript::PlayPunchSoundGround() { play(ThisAudioSource, GroundPunchSound); }
+void HealthScript::KO_SoundF() { play(ThisAudioSource, KO_SOund); }
+void HealthScript::PlayParticleSound() { play(ParticleSoundGO, ParticleSound); }
+
+}  // namespace zub
