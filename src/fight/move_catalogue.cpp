@@ -22,9 +22,11 @@ constexpr int kFirstKick = 13;
 constexpr int kFirstSpecialPunch = 100;
 constexpr int kFirstClinch = 200;
 
-// The kind of an attack id, for the nearest-move rule: 0 basic punch, 1 kick, 2 special punch, 3 other.
+// The kind of an attack id, for the nearest-move rule: 0 basic punch, 1 kick, 2 special punch,
+// 3 clinch; -1 for no attack.
 int attack_kind(int id) {
-  if (id >= 1 && id < kFirstKick) return 0;
+  if (id < 1) return -1;
+  if (id < kFirstKick) return 0;
   if (id >= kFirstKick && id < kFirstSpecialPunch) return 1;
   if (id >= kFirstSpecialPunch && id < kFirstClinch) return 2;
   return 3;
@@ -109,6 +111,7 @@ const Moves* MoveCatalogue::move(std::string_view template_name) const { return 
 
 const Moves* MoveCatalogue::move_for_attack(int attack_id) const {
   int kind = attack_kind(attack_id);
+  if (kind < 0) return nullptr;
   const Moves* best = nullptr;
   for (const auto& m : MovesPrefab) {
     if (attack_kind(m.Attack_Int) != kind) continue;
