@@ -4,7 +4,9 @@
 
 namespace zub {
 
-float standing_surcharge(int attack_id) { return attack_id >= kFirstKickId ? kKickSurcharge : kPunchSurcharge; }
+float standing_surcharge(int attack_id) {
+  return attack_id >= kFirstKickId ? kKickSurcharge : kPunchSurcharge;
+}
 
 float limit_damage(float damage) { return std::max(damage, kDamageLimit); }
 

@@ -14,12 +14,9 @@ namespace {
 constexpr float kShirtLasts = 0.6f;  // seconds the torn shirt flies before it is gone
 
 const std::pair<std::string_view, RestingPose> kPoses[] = {
-    {"KOStomach 1", {0.063975f, -0.0185f, 0, false}},
-    {"KOFront", {3.61f, -0.122f, 0.993f, true}},
-    {"LeftHitKO", {4.193f, -0.2218f, 0.994f, true}},
-    {"RightHitKO", {4.376f, -1.037f, 0.994f, true}},
-    {"AnyKO", {4.376f, -1.037f, 0.994f, true}},
-    {"FrontKickKO", {4.376f, -1.037f, 0.994f, true}},
+    {"KOStomach 1", {0.063975f, -0.0185f, 0, false}}, {"KOFront", {3.61f, -0.122f, 0.993f, true}},
+    {"LeftHitKO", {4.193f, -0.2218f, 0.994f, true}},  {"RightHitKO", {4.376f, -1.037f, 0.994f, true}},
+    {"AnyKO", {4.376f, -1.037f, 0.994f, true}},       {"FrontKickKO", {4.376f, -1.037f, 0.994f, true}},
 };
 
 // A descendant by name: a direct child first, then each child's subtree in order.

@@ -17,7 +17,8 @@ struct GroundReaction {
   int key;
   bool drift;
 };
-constexpr GroundReaction kReactions[] = {{130, 200, true}, {131, 201, true}, {132, 202, false}, {132, 203, false}};
+constexpr GroundReaction kReactions[] = {
+    {130, 200, true}, {131, 201, true}, {132, 202, false}, {132, 203, false}};
 
 bool last_stand_blow(int passiv) { return passiv == 3 || passiv == 4; }
 

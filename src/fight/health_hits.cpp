@@ -45,7 +45,8 @@ void HealthScript::GetLife2() {
   BlowResult blow = standing_blow(LifeFloat, DefenceValue, KOInt);
   life += blow.life_change;
   if (!TutorialBool)
-    RecorveryDamage = cap_recoverable(RecorveryDamage + blow.recoverable_change, StartLife, kStandingRecoverableCap);
+    RecorveryDamage =
+        cap_recoverable(RecorveryDamage + blow.recoverable_change, StartLife, kStandingRecoverableCap);
   draw_recovery();
   open_cuts(true);
   count_standing_blow();

@@ -91,7 +91,9 @@ void HealthScript::draw_life() {
   display.LifeText = fmt::format("{:.0f}", life);
 }
 
-void HealthScript::draw_recovery() { display.recovery_bar_width = LifePointMultiplicator * (life + RecorveryDamage); }
+void HealthScript::draw_recovery() {
+  display.recovery_bar_width = LifePointMultiplicator * (life + RecorveryDamage);
+}
 
 void HealthScript::draw_energy() {
   display.energy_bar_width = energy * EnergyPointMultiplicator;

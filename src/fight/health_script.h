@@ -12,9 +12,9 @@
 
 #include "fight/damage_rules.h"
 #include "fight/health_seams.h"
-#include "platform/scene/component.h"
 #include "fight/hit_tally.h"
 #include "fight/stamina_rules.h"
+#include "platform/scene/component.h"
 
 namespace zub {
 
@@ -30,9 +30,9 @@ struct HealthDisplay {
   float energy_bar_width = 0;    // EnergyPointMultiplicator x energy
   std::string LifeText;          // whole points
   std::string EnergyText;
-  float body_tint = 0;           // 0 white to 1 red: the critical counter against its threshold
-  bool body_flashing = false;    // the stun is on
-  int cut_stage = 0;             // cut textures shown on the body, 0 to 5
+  float body_tint = 0;         // 0 white to 1 red: the critical counter against its threshold
+  bool body_flashing = false;  // the stun is on
+  int cut_stage = 0;           // cut textures shown on the body, 0 to 5
 };
 
 class HealthScript : public Component {
@@ -40,38 +40,38 @@ class HealthScript : public Component {
   HealthScript();
 
   // Side and mode (scene data).
-  bool AIBool = false;        // the computer's fighter
-  bool TutorialBool = false;  // no recoverable damage, no buttons, no finale
+  bool AIBool = false;                 // the computer's fighter
+  bool TutorialBool = false;           // no recoverable damage, no buttons, no finale
   bool TutorialBool_Critical = false;  // the tutorial holds the critical counter
   bool CountBlocking_Tutorial = false;
 
   // Life. The spawn writes StartLife and DefenceValue before the scene starts.
   float StartLife = 1000;
-  float life = 1000;                // 0: finished; never above StartLife after a blow
-  float lifePercentage = 100;       // percent of StartLife with which the fighter enters
-  float DefenceValue = 1;           // factor on every damage; kept at kMinDefenceValue or more
-  float LifeFloat = 0;              // signed damage of the blow being processed (negative: a loss)
-  int KOInt = 0;                    // attack id of the last standing blow
-  int KOInteger = 0;                // key of the knockout pose: attack id, 200 to 203, or 501
+  float life = 1000;           // 0: finished; never above StartLife after a blow
+  float lifePercentage = 100;  // percent of StartLife with which the fighter enters
+  float DefenceValue = 1;      // factor on every damage; kept at kMinDefenceValue or more
+  float LifeFloat = 0;         // signed damage of the blow being processed (negative: a loss)
+  int KOInt = 0;               // attack id of the last standing blow
+  int KOInteger = 0;           // key of the knockout pose: attack id, 200 to 203, or 501
   float AddSomeSmalExtraStartDMG = 0;
-  int HardKickCounter = 0;          // kicks in a row; the second makes the crowd cheer
-  float RecorveryDamage = 0;        // the recoverable part of the damage taken
-  int BlockCounter = 0;             // blows on the current guard; the guard code clears it
+  int HardKickCounter = 0;    // kicks in a row; the second makes the crowd cheer
+  float RecorveryDamage = 0;  // the recoverable part of the damage taken
+  int BlockCounter = 0;       // blows on the current guard; the guard code clears it
   std::array<bool, kCutStages> OnceCutBool{};
-  bool DontCalcITonEndBool = false; // the fight is decided (see decide())
-  bool DoNot_KO_HIM_Now = false;    // the next finishing ground blow leaves 10 life instead
-  int MultiHitCounter = 0;          // every blow that reached GetLife2
+  bool DontCalcITonEndBool = false;  // the fight is decided (see decide())
+  bool DoNot_KO_HIM_Now = false;     // the next finishing ground blow leaves 10 life instead
+  int MultiHitCounter = 0;           // every blow that reached GetLife2
   float HitTimerF = 0;
 
   // Stamina.
-  float StartEnergy = 100;          // maximum stamina
+  float StartEnergy = 100;  // maximum stamina
   float energy = 100;
-  float MaxEnergyPool = 100;        // StartEnergy at the scene start
-  float energyRegen2 = 0;           // stamina per step at the curve's value 1
+  float MaxEnergyPool = 100;  // StartEnergy at the scene start
+  float energyRegen2 = 0;     // stamina per step at the curve's value 1
   Curve StaminaRegenerationCruve = default_stamina_curve();
-  float currentEnergyBoost = 0;     // the value the stamina text shows (one step behind)
-  float RecovyryRegenHealth = 0;    // recoverable life per step
-  bool LifeRegenBool = false;       // recovery paused by a recent blow
+  float currentEnergyBoost = 0;   // the value the stamina text shows (one step behind)
+  float RecovyryRegenHealth = 0;  // recoverable life per step
+  bool LifeRegenBool = false;     // recovery paused by a recent blow
   float RegenTimer = 0;
   int noteveryFrame = 0;
   float TutorialRegenTimer = 0;

@@ -8,8 +8,8 @@
 namespace zub {
 namespace {
 
-constexpr float kEvery = 2;          // seconds
-constexpr float kApart = 2;          // metres beyond which the fighter shows his variants
+constexpr float kEvery = 2;  // seconds
+constexpr float kApart = 2;  // metres beyond which the fighter shows his variants
 constexpr int kDraws = 5000;
 constexpr int kDrawsPerVariant = 1000;
 
@@ -24,7 +24,8 @@ Routine Idle_Generator::vary() {
     co_await seconds(kEvery);
     auto* look = object().get<LookAtScript>();
     auto* animator = object().get<Animator>();
-    if (look && animator) animator->set_integer("IdleInt", idle_variant(random().range(0, kDraws), look->Distance));
+    if (look && animator)
+      animator->set_integer("IdleInt", idle_variant(random().range(0, kDraws), look->Distance));
   }
 }
 

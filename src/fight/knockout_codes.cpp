@@ -35,11 +35,15 @@ std::optional<int> knockout_pose(int attack_id) {
 
 std::optional<int> ground_reaction(int key) {
   switch (key) {
-    case 200: return 130;
-    case 201: return 131;
+    case 200:
+      return 130;
+    case 201:
+      return 131;
     case 202:
-    case 203: return 132;
-    default: return std::nullopt;
+    case 203:
+      return 132;
+    default:
+      return std::nullopt;
   }
 }
 

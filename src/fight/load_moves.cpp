@@ -34,9 +34,12 @@ float* ground_strike_damage(FighterMoveSet& out, std::string_view name) {
 
 float* submission_damage(FighterMoveSet& out, int kind) {
   switch (kind) {
-    case 1: return &out.ArmbarDmg_P1;
-    case 2: return &out.KneeBarDmg_P1;
-    default: return &out.GuitineDmg_P1;
+    case 1:
+      return &out.ArmbarDmg_P1;
+    case 2:
+      return &out.KneeBarDmg_P1;
+    default:
+      return &out.GuitineDmg_P1;
   }
 }
 
@@ -58,7 +61,7 @@ struct Load_Moves::Factors {
   std::string levels_file;  // the fighter's move-level file
   bool roster = false;      // a roster fighter: his attributes stand in for a missing level
   float attributes = 1;
-  float multiplier = 1;     // DamageMultiplicator
+  float multiplier = 1;  // DamageMultiplicator
 
   float move(const Moves& m) const {
     std::string path = tag_path(levels_file, m.Name);
@@ -84,10 +87,13 @@ std::vector<Moves>& Load_Moves::Fisher_Yates_CardDeck_Shuffle(std::vector<Moves>
   return aList;
 }
 
-void Load_Moves::Load_CustomFighter(FighterStats Fighter_Script, FighterMoveSet& out, HealthScript* opponent) {
-  MY_Punches.clear(), My_Kicks.clear(), My_TakeDowns.clear(), My_Submissions.clear(), My_GroundPunches.clear();
+void Load_Moves::Load_CustomFighter(FighterStats Fighter_Script, FighterMoveSet& out,
+                                    HealthScript* opponent) {
+  MY_Punches.clear(), My_Kicks.clear(), My_TakeDowns.clear(), My_Submissions.clear(),
+      My_GroundPunches.clear();
   DamageMultiplicator = damage_multiplier(Fighter_Script.Power, Fighter_Script.Speed);
-  Factors factors{files::move_levels(Fighter_Script.Name), true, attribute_factor(Fighter_Script), DamageMultiplicator};
+  Factors factors{files::move_levels(Fighter_Script.Name), true, attribute_factor(Fighter_Script),
+                  DamageMultiplicator};
   All_Moves = moves().MovesPrefab;
   auto select = [&](const std::vector<std::int32_t>& ids, std::vector<Moves>& into) {
     for (int id : ids)
@@ -102,8 +108,10 @@ void Load_Moves::Load_CustomFighter(FighterStats Fighter_Script, FighterMoveSet&
   All_Moves.clear();
 }
 
-void Load_Moves::Load_MY_Fighter(const FighterStats& Fighter_Script, FighterMoveSet& out, HealthScript* opponent) {
-  MY_Punches.clear(), My_Kicks.clear(), My_TakeDowns.clear(), My_Submissions.clear(), My_GroundPunches.clear();
+void Load_Moves::Load_MY_Fighter(const FighterStats& Fighter_Script, FighterMoveSet& out,
+                                 HealthScript* opponent) {
+  MY_Punches.clear(), My_Kicks.clear(), My_TakeDowns.clear(), My_Submissions.clear(),
+      My_GroundPunches.clear();
   DamageMultiplicator = damage_multiplier(Fighter_Script.Power, Fighter_Script.Speed);
   Factors factors{files::move_levels(Fighter_Script.Name), false, 1, DamageMultiplicator};
   const Fighting_Styles* style = moves().style(Fighter_Script.FightinStyle_String);
@@ -118,7 +126,8 @@ void Load_Moves::Load_MY_Fighter(const FighterStats& Fighter_Script, FighterMove
 
 // Takedowns and ground strikes in list order; submissions by kind, armbars first, then kneebars, then
 // guillotines, whatever the list's order.
-void Load_Moves::take_ground_moves(const Fighting_Styles* style, const Factors& factors, FighterMoveSet& out) {
+void Load_Moves::take_ground_moves(const Fighting_Styles* style, const Factors& factors,
+                                   FighterMoveSet& out) {
   if (!style) return;
   for (const Moves& m : style->Ground_List) {
     if (m.TakeDownBool) My_TakeDowns.push_back(scaled(m, factors.multiplier * factors.move(m)));
@@ -146,8 +155,8 @@ void Load_Moves::take_ground_moves(const Fighting_Styles* style, const Factors& 
 // the submission icons. table_scale is the multiplier that the selected copies do not carry yet.
 void Load_Moves::hand_out(const FighterStats& fighter, float table_scale, FighterMoveSet& out,
                           HealthScript* opponent) {
-  auto defaults =
-      default_damage_table(DamageMultiplicator, fighter.PunchDmg, fighter.SpecialKickDmg, fighter.SpecialPunchDmg);
+  auto defaults = default_damage_table(DamageMultiplicator, fighter.PunchDmg, fighter.SpecialKickDmg,
+                                       fighter.SpecialPunchDmg);
   out.AttackListDmg.insert(out.AttackListDmg.end(), defaults.begin(), defaults.end());
   auto specials = [&](std::vector<Moves>& selected, float style_factor, std::vector<int>& ids,
                       std::vector<std::string>* icons) {
@@ -161,7 +170,8 @@ void Load_Moves::hand_out(const FighterStats& fighter, float table_scale, Fighte
     }
   };
   specials(My_Kicks, fighter.SpecialKickDmg, out.SuperKicksF, opponent ? &opponent->KickImage : nullptr);
-  specials(MY_Punches, fighter.SpecialPunchDmg, out.SuperPunchesF, opponent ? &opponent->PunchImage : nullptr);
+  specials(MY_Punches, fighter.SpecialPunchDmg, out.SuperPunchesF,
+           opponent ? &opponent->PunchImage : nullptr);
   for (const Moves& m : My_TakeDowns)
     for (const NamedSlot& t : kTakedowns)
       if (m.Name == t.name) {

@@ -13,10 +13,10 @@ namespace zub {
 namespace {
 
 constexpr int kStepsPerWork = 3;
-constexpr float kSmoothRamp = 1.5f;     // seconds until a smooth turn reaches full speed
-constexpr float kSmoothLength = 2;      // seconds until it ends
-constexpr float kSmoothStart = 0.25f;   // turning factor at its start
-constexpr float kAtOnce = 2;            // a factor that turns fully
+constexpr float kSmoothRamp = 1.5f;    // seconds until a smooth turn reaches full speed
+constexpr float kSmoothLength = 2;     // seconds until it ends
+constexpr float kSmoothStart = 0.25f;  // turning factor at its start
+constexpr float kAtOnce = 2;           // a factor that turns fully
 constexpr float kStrikingSlowdown = 1.5f;
 constexpr int kInputLockLayer = 3;
 
@@ -34,7 +34,8 @@ LookAtScript::LookAtScript() {
 }
 
 glm::quat LookAtScript::facing() const {
-  return OtherOpponent ? facing_rotation(object().position(), OtherOpponent->position()) : object().rotation();
+  return OtherOpponent ? facing_rotation(object().position(), OtherOpponent->position())
+                       : object().rotation();
 }
 
 void LookAtScript::FixedUpdate() {

@@ -13,8 +13,15 @@ namespace {
 #define M(name) ZUB_TEMPLATE_FIELD(Moves, name)
 const TemplateField<Moves> kMoveFields[] = {
     {"template", &read_member<&Moves::template_name, Moves>},
-    M(Name), M(BaseDamage), M(Attack_Int), M(PunchBool), M(KickBool), M(ClinchBool), M(SubmissionBool),
-    M(GroundPunchesBool), M(TakeDownBool),
+    M(Name),
+    M(BaseDamage),
+    M(Attack_Int),
+    M(PunchBool),
+    M(KickBool),
+    M(ClinchBool),
+    M(SubmissionBool),
+    M(GroundPunchesBool),
+    M(TakeDownBool),
 };
 #undef M
 
@@ -46,7 +53,8 @@ std::vector<Moves> read_moves(const std::filesystem::path& file, std::string_vie
     for (const auto& other : out)
       if (other.template_name == move.template_name || other.Name == move.Name)
         item.fail(fmt::format("\"{}\" is listed twice", move.Name));
-    if (stand_up && (move.Attack_Int < 1 || (move.Attack_Int >= kDamageTableSize && move.Attack_Int < kFirstClinch)))
+    if (stand_up &&
+        (move.Attack_Int < 1 || (move.Attack_Int >= kDamageTableSize && move.Attack_Int < kFirstClinch)))
       item.fail(fmt::format("attack id {} lies outside the damage table", move.Attack_Int));
     out.push_back(std::move(move));
   }
@@ -79,16 +87,23 @@ std::vector<Fighting_Styles> read_styles(const std::filesystem::path& file, cons
     Fighting_Styles style;
     for (const auto& [key, value] : item.entries()) {
       const std::string& k = key.text();
-      if (k == "FightingStyle") read_value(style.FightingStyle, value);
-      else if (k == "SilverPrice") read_value(style.SilverPrice, value);
-      else if (k == "AvaibleOnStart") read_value(style.AvaibleOnStart, value);
-      else if (k == "Standup_List") style.Standup_List = read_list(&value, catalogue.MovesPrefab);
-      else if (k == "Ground_List") style.Ground_List = read_list(&value, catalogue.GroundPrefabs);
-      else key.fail(fmt::format("unknown key \"{}\"", k));
+      if (k == "FightingStyle")
+        read_value(style.FightingStyle, value);
+      else if (k == "SilverPrice")
+        read_value(style.SilverPrice, value);
+      else if (k == "AvaibleOnStart")
+        read_value(style.AvaibleOnStart, value);
+      else if (k == "Standup_List")
+        style.Standup_List = read_list(&value, catalogue.MovesPrefab);
+      else if (k == "Ground_List")
+        style.Ground_List = read_list(&value, catalogue.GroundPrefabs);
+      else
+        key.fail(fmt::format("unknown key \"{}\"", k));
     }
     if (style.FightingStyle.empty()) item.fail("a style needs its FightingStyle");
     for (const auto& other : out)
-      if (other.FightingStyle == style.FightingStyle) item.fail(fmt::format("\"{}\" is listed twice", style.FightingStyle));
+      if (other.FightingStyle == style.FightingStyle)
+        item.fail(fmt::format("\"{}\" is listed twice", style.FightingStyle));
     out.push_back(std::move(style));
   }
   return out;
@@ -107,7 +122,9 @@ const Fighting_Styles* MoveCatalogue::style(std::string_view name) const {
   return nullptr;
 }
 
-const Moves* MoveCatalogue::move(std::string_view template_name) const { return find_in(MovesPrefab, template_name); }
+const Moves* MoveCatalogue::move(std::string_view template_name) const {
+  return find_in(MovesPrefab, template_name);
+}
 
 const Moves* MoveCatalogue::move_for_attack(int attack_id) const {
   int kind = attack_kind(attack_id);

@@ -8,7 +8,7 @@ namespace zub {
 struct FighterStats;
 
 inline constexpr float kAttributeScale = 2000;  // an attribute at its cap
-inline constexpr float kLevelStep = 6.666f;      // move levels per whole extra base damage
+inline constexpr float kLevelStep = 6.666f;     // move levels per whole extra base damage
 inline constexpr float kAttributeSumStep = 7000;
 inline constexpr float kBasicPunchDefault = -50;
 inline constexpr float kSpecialDefault = -150;

@@ -8,9 +8,9 @@
 namespace zub {
 
 struct Moves {
-  std::string template_name;  // the template's name in its folder, also its icon's name
-  std::string Name;           // shown, and the tag of the move-level file
-  float BaseDamage = 0;       // before the fighter's factors
+  std::string template_name;    // the template's name in its folder, also its icon's name
+  std::string Name;             // shown, and the tag of the move-level file
+  float BaseDamage = 0;         // before the fighter's factors
   std::int32_t Attack_Int = 0;  // 1-12 basic punches, 13-99 kicks, 100-199 special punches, 200+ clinches
   bool PunchBool = false;
   bool KickBool = false;

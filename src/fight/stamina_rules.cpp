@@ -15,7 +15,8 @@ float Curve::evaluate(float x) const {
   if (keys.empty()) return 1;
   if (x <= keys.front().x) return keys.front().y;
   if (x >= keys.back().x) return keys.back().y;
-  auto after = std::upper_bound(keys.begin(), keys.end(), x, [](float v, const glm::vec2& k) { return v < k.x; });
+  auto after =
+      std::upper_bound(keys.begin(), keys.end(), x, [](float v, const glm::vec2& k) { return v < k.x; });
   auto before = after - 1;
   float t = (x - before->x) / (after->x - before->x);
   return before->y + t * (after->y - before->y);

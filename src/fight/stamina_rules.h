@@ -7,24 +7,24 @@
 
 namespace zub {
 
-inline constexpr float kPlayerEnergyFactor = 1.9f;    // the player's attacks cost more stamina
+inline constexpr float kPlayerEnergyFactor = 1.9f;  // the player's attacks cost more stamina
 inline constexpr float kComputerEnergyFactor = 1.5f;
-inline constexpr float kEnergyAtStart = 100;          // a fighter enters with this much stamina
-inline constexpr float kRecoveryNeedsEnergy = 20;     // recoverable damage returns only above this
-inline constexpr float kRegenPause = 2;               // seconds after a blow before it returns
-inline constexpr float kRecoveryPerStep = 0.0008f;    // of the starting life, per step
+inline constexpr float kEnergyAtStart = 100;        // a fighter enters with this much stamina
+inline constexpr float kRecoveryNeedsEnergy = 20;   // recoverable damage returns only above this
+inline constexpr float kRegenPause = 2;             // seconds after a blow before it returns
+inline constexpr float kRecoveryPerStep = 0.0008f;  // of the starting life, per step
 inline constexpr int kLifeTextEverySteps = 5;
-inline constexpr float kTutorialHealEvery = 0.5f;     // seconds
+inline constexpr float kTutorialHealEvery = 0.5f;  // seconds
 inline constexpr float kTutorialHeal = 300;
-inline constexpr float kCounterWindow = 3;            // seconds in which the computer counts blows
+inline constexpr float kCounterWindow = 3;  // seconds in which the computer counts blows
 inline constexpr int kCounterAfterBlows = 3;
-inline constexpr float kCriticalDecayEvery = 1.65f;   // seconds per point the counter loses
+inline constexpr float kCriticalDecayEvery = 1.65f;  // seconds per point the counter loses
 inline constexpr float kStunSeconds = 5;
-inline constexpr int kStunRelief = 6;                 // the counter is this much lower after a stun
-inline constexpr int kStunKnockoutBlows = 7;          // blows taken in a stun that finish the fighter
-inline constexpr int kClinchCriticalBlow = 3;         // a blow out of a grappling state counts this much
+inline constexpr int kStunRelief = 6;          // the counter is this much lower after a stun
+inline constexpr int kStunKnockoutBlows = 7;   // blows taken in a stun that finish the fighter
+inline constexpr int kClinchCriticalBlow = 3;  // a blow out of a grappling state counts this much
 inline constexpr int kClinchCriticalBlowOnComputer = 4;
-inline constexpr float kStunRefillPlayer = 380;       // stamina the stunned fighter's opponent gets
+inline constexpr float kStunRefillPlayer = 380;  // stamina the stunned fighter's opponent gets
 inline constexpr float kStunRefillComputer = 300;
 
 // Stamina regained per step at the curve's value 1: from the scene start, and after a restart.

@@ -175,7 +175,7 @@ TEST_F(GroundBlows, TheLastStandLeavesFivePercentAndEndsTheGroundPhase) {
     bool on_player;
     int passiv;
     bool spared;
-  } cases[] = {{true, false, 3, true},  {true, true, 4, true},   {false, true, 3, true},
+  } cases[] = {{true, false, 3, true},   {true, true, 4, true},   {false, true, 3, true},
                {false, false, 3, false}, {true, false, 1, false}, {false, true, 2, false}};
   for (const auto& c : cases) {
     log = {};

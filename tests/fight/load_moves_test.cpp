@@ -26,7 +26,7 @@ Moves move(std::string name, float damage, int id = 0) {
 
 MoveCatalogue small_catalogue() {
   MoveCatalogue c;
-  c.MovesPrefab = {move("K1", 100, 13), move("K2", 200, 14), move("K3", 300, 15),
+  c.MovesPrefab = {move("K1", 100, 13),  move("K2", 200, 14), move("K3", 300, 15),
                    move("P1", 100, 100), move("P2", 50, 101), move("Clinch", 0, 200)};
   auto flagged = [](Moves m, bool Moves::*flag) {
     m.*flag = true;
@@ -40,7 +40,8 @@ MoveCatalogue small_catalogue() {
                      flagged(move("Kneebar", 540), &Moves::SubmissionBool)};
   Fighting_Styles style;
   style.FightingStyle = "KICKBOXING";
-  style.Standup_List = {c.MovesPrefab[0], c.MovesPrefab[1], c.MovesPrefab[2], c.MovesPrefab[3], c.MovesPrefab[5]};
+  style.Standup_List = {c.MovesPrefab[0], c.MovesPrefab[1], c.MovesPrefab[2], c.MovesPrefab[3],
+                        c.MovesPrefab[5]};
   style.Ground_List = c.GroundPrefabs;
   c.styles = {style};
   return c;

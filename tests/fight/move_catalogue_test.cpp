@@ -81,8 +81,8 @@ TEST(MoveCatalogue, EveryStyleOfARecordExistsWithItsOwnList) {
 TEST(MoveCatalogue, AnIdWithoutAMovePlaysItsNearestNeighbour) {
   struct Case {
     int id, plays;
-  } cases[] = {{1, 1},    {26, 25},  {27, 25},  {28, 30},  {29, 30},  {32, 31},  {35, 34},
-               {42, 41},  {70, 60},  {99, 60},  {110, 109}, {111, 109}, {112, 113}, {149, 117}};
+  } cases[] = {{1, 1},   {26, 25}, {27, 25}, {28, 30},   {29, 30},   {32, 31},   {35, 34},
+               {42, 41}, {70, 60}, {99, 60}, {110, 109}, {111, 109}, {112, 113}, {149, 117}};
   for (const auto& c : cases) {
     const Moves* m = real().move_for_attack(c.id);
     ASSERT_TRUE(m) << c.id;
@@ -96,7 +96,8 @@ class BadCatalogue : public ::testing::Test {
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() / ("zub_moves_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    write("ground.yaml", "folder: GroundPrefabs\nmoves:\n  - {template: Armbar, Name: Armbar, SubmissionBool: true}\n");
+    write("ground.yaml",
+          "folder: GroundPrefabs\nmoves:\n  - {template: Armbar, Name: Armbar, SubmissionBool: true}\n");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
@@ -117,7 +118,8 @@ TEST_F(BadCatalogue, NamesTheFileAndLine) {
   } cases[] = {
       {"folder: MovesPrefab\nmoves:\n  - {template: A, Name: A, Attack_Int: 150}\n", "styles: []\n",
        "standup.yaml:3: attack id 150 lies outside the damage table"},
-      {"folder: MovesPrefab\nmoves:\n  - {template: A, Name: A, Attack_Int: 13}\n  - {template: A, Name: B, Attack_Int: 14}\n",
+      {"folder: MovesPrefab\nmoves:\n  - {template: A, Name: A, Attack_Int: 13}\n  - {template: A, Name: B, "
+       "Attack_Int: 14}\n",
        "styles: []\n", "standup.yaml:4: \"B\" is listed twice"},
       {"folder: MovesPrefab\nmoves:\n  - {template: A, Name: A, Attack_Int: 13}\n",
        "styles:\n  - FightingStyle: X\n    Standup_List: [A, Armbar]\n", "styles.yaml:3: no move \"Armbar\""},

@@ -37,7 +37,8 @@ inline std::shared_ptr<const Controller> ring_controller() {
     ]})";
   static std::shared_ptr<const Controller> controller = [] {
     std::string error;
-    auto c = parse_controller_json(json, [](std::string_view) { return nullptr; }, error);
+    auto c = parse_controller_json(
+        json, [](std::string_view) { return nullptr; }, error);
     EXPECT_TRUE(c) << error;
     return std::shared_ptr<const Controller>(c);
   }();
@@ -110,7 +111,9 @@ class Ring : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.frame(false);
   }
-  void seconds_of_game(float s) { frames(static_cast<int>(s / (frame_seconds * engine.time().time_scale) + 0.5f)); }
+  void seconds_of_game(float s) {
+    frames(static_cast<int>(s / (frame_seconds * engine.time().time_scale) + 0.5f));
+  }
 
   // A standing blow as the hit chain delivers it: damage queued, attack id left, then the contact.
   static void blow(Fighter& victim, float damage, int attack = 1) {

@@ -14,10 +14,10 @@ TEST(DamageRules, StandingBlowsCostLifeAndFillThePool) {
     int attack;
     float life_lost, recoverable;
   } cases[] = {
-      {-100, 1, 1, 125, 46},       // a basic punch: 1.1 x 100 + 15
-      {-100, 1, 13, 115, 42},      // a kick: 1.1 x 100 + 5
-      {-100, 1, 104, 115, 42},     // special punches count as kicks
-      {-5000, 1, 13, 1875, 682},   // cut to 1700
+      {-100, 1, 1, 125, 46},      // a basic punch: 1.1 x 100 + 15
+      {-100, 1, 13, 115, 42},     // a kick: 1.1 x 100 + 5
+      {-100, 1, 104, 115, 42},    // special punches count as kicks
+      {-5000, 1, 13, 1875, 682},  // cut to 1700
       {-100, 0.5f, 12, 70, 26},
   };
   for (const auto& c : cases) {
@@ -67,8 +67,8 @@ TEST(StaminaRules, RefillFollowsTheCurve) {
   EXPECT_FLOAT_EQ(regen_energy(10, 100, half, 4), 12);
   Curve ramp{{{0, 0}, {1, 1}}};
   EXPECT_FLOAT_EQ(ramp.evaluate(0.25f), 0.25f);
-  EXPECT_FLOAT_EQ(regen_energy(99, 100, Curve{{{0, 1}}}, 4), 100);    // capped
-  EXPECT_FLOAT_EQ(regen_energy(1, 100, Curve{{{0, -1}}}, 4), 0);      // a negative curve drains
+  EXPECT_FLOAT_EQ(regen_energy(99, 100, Curve{{{0, 1}}}, 4), 100);  // capped
+  EXPECT_FLOAT_EQ(regen_energy(1, 100, Curve{{{0, -1}}}, 4), 0);    // a negative curve drains
   EXPECT_FLOAT_EQ(start_energy_regen(750), 1.7f);
   EXPECT_FLOAT_EQ(restart_energy_regen(70), 10);
 }
@@ -87,9 +87,9 @@ TEST(KnockoutCodes, PosesByAttackId) {
   struct Case {
     int id;
     std::optional<int> pose;
-  } cases[] = {{7, 1},  {41, 1}, {1, 2},   {113, 2}, {2, 3},  {116, 3},  {5, 4},         {117, 4},
-               {3, 5},  {115, 5}, {21, 6}, {71, 6},  {18, 21}, {13, 999}, {36, 999},   {0, {}},
-               {43, {}}, {99, {}}, {111, {}}, {200, {}}};
+  } cases[] = {{7, 1},    {41, 1}, {1, 2},   {113, 2}, {2, 3},    {116, 3}, {5, 4},
+               {117, 4},  {3, 5},  {115, 5}, {21, 6},  {71, 6},   {18, 21}, {13, 999},
+               {36, 999}, {0, {}}, {43, {}}, {99, {}}, {111, {}}, {200, {}}};
   for (const auto& c : cases) EXPECT_EQ(knockout_pose(c.id), c.pose) << c.id;
   EXPECT_EQ(ground_reaction(200), 130);
   EXPECT_EQ(ground_reaction(201), 131);
