@@ -33,7 +33,7 @@ void HealthScript::GetLifeGround(int PassivInt) {
     if (r.drift) call(seams.camera_ground_drift);
   }
   if (DontCalcITonEndBool) return;
-  if (AIBool && !blocking() && !ask(seams.submission_on_bar)) call(seams.award_ground_blow);
+  if (AIBool && !blocking() && !ask(seams.submission_on_bar)) GroundAward();
   PauseRegen();
   LifeFloat = limit_damage(LifeFloat);
   BlowResult blow = ground_blow(LifeFloat, DefenceValue);

@@ -39,7 +39,7 @@ void HealthScript::GetLife2() {
     standing_block();
     return;
   }
-  if (AIBool && !TutorialBool) call(seams.award_standing_blow);
+  if (AIBool && !TutorialBool) SuperPunchAward();
   PauseRegen();
   LifeFloat = limit_damage(LifeFloat);
   BlowResult blow = standing_blow(LifeFloat, DefenceValue, KOInt);

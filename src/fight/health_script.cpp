@@ -25,6 +25,11 @@ HealthScript::HealthScript() {
 void HealthScript::Start() {
   if (!ThisAudioSource) ThisAudioSource = object().get<AudioSource>();
   DefenceValue = std::max(DefenceValue, kMinDefenceValue);
+  if (AIBool) {
+    SuperBarMultiplicator = SuperPunchIntervall > 0 ? KickBarStartSize / SuperPunchIntervall : 0;
+    GroundBarMultiplicator = GroundPunchIntervall2 > 0 ? GroundBarStartSize / GroundPunchIntervall2 : 0;
+    stand_up_bar_width = ground_bar_width = 0;
+  }
   energy = MaxEnergyPool = StartEnergy;
   StartLife = StartLife * lifePercentage / 100;
   life = StartLife;

@@ -13,6 +13,7 @@
 #include "fight/damage_rules.h"
 #include "fight/health_seams.h"
 #include "fight/hit_tally.h"
+#include "fight/special_buttons.h"
 #include "fight/stamina_rules.h"
 #include "platform/scene/component.h"
 
@@ -92,10 +93,27 @@ class HealthScript : public Component {
   float EnergyPointMultiplicator = 0;
   HealthDisplay display;
 
-  // The special buttons: the order of kinds, and the pictures of the player's moves (sprite names,
-  // an empty name where a move has no icon), written by the move catalogue and the spawn.
+  // The special buttons that the player earns on the computer's fighter: the order of kinds ("P"
+  // special punch, "K" special kick, "G" takedown, "CD" clinch, "CK" knee clinch) and the pictures of
+  // the player's moves (sprite names, an empty one where a move has no icon), written by the spawn and
+  // the move catalogue. A kind whose list of moves is empty awards nothing.
   std::vector<std::string> SpecialGenerationList;
   std::vector<std::string> PunchImage, KickImage, GroundImage, SubmissionImage;
+  std::vector<std::string> Elbow_Images, Hammer_Images;
+  std::string ClinchImage, Clinch_Knee_Image;
+  int SuperPunchIntervall = 5;  // blows per stand-up button
+  int SuperPunchHits = 0;
+  int SuperPunchBtnCounter = 0;  // the button filled next, 0 to 2
+  int SpecialGenerationCounter = 0;
+  int PunchImage_Counter = 0, KickImage_Counter = 0, GroundImage_Counter = 0;
+  int GroundPunchIntervall2 = 7;  // ground blows per ground button
+  int SuperGroundAttacks = 0;
+  int SuperGroundBtnCounter = 0;
+  int Elbow_Images_Counter = 0, Hammer_Images_Counter = 0, SubmissionImage_Counter = 0;
+  float KickBarStartSize = 200, GroundBarStartSize = 200;  // widths of the two progress bars
+  float SuperBarMultiplicator = 0, GroundBarMultiplicator = 0;
+  float stand_up_bar_width = 0, ground_bar_width = 0;
+  SpecialButtons* player_buttons = nullptr;  // the player's buttons, on the computer's copy
 
   // References (scene data). The opponent's life model is the HealthScript on OtherPlayerAnimC's object.
   Animator* PlayerAnimator = nullptr;
@@ -139,6 +157,11 @@ class HealthScript : public Component {
   Routine BodyHurtedAlot();
   Routine TiredFunc(float TiredTime, bool CriticalBool);
   Routine delayCelebration();
+
+  // Awards, counted on the computer's copy.
+  void SuperPunchAward();
+  void GroundAward();
+  void ResetGroundBtns();
 
   // Sounds.
   void PlayPunchSound();

@@ -29,9 +29,6 @@ struct HealthSeams {
   std::function<void(int attack)> computer_counter;
   std::function<void()> computer_stunned;
   std::function<void()> computer_ground_blow_taken;
-  // The special buttons that the player earns on the computer's fighter.
-  std::function<void()> award_standing_blow;
-  std::function<void()> award_ground_blow;
   // The grappling game.
   std::function<bool()> player_lies_at_bottom;
   std::function<bool()> submission_on_bar;
