@@ -62,10 +62,11 @@ Wave speak(const Speech& speech, const std::filesystem::path& scratch) {
   const double shift = std::pow(2.0, speech.pitch_shift / 12.0);
   Wave wave;
   wave.samples = resample(raw.samples, static_cast<double>(raw.rate) / kRate * shift);
-  // A public address: no boom, no fizz, a touch of drive and presence.
-  Biquad low_cut = Biquad::highpass(180.0), high_cut = Biquad::lowpass(7000.0);
-  Biquad presence = Biquad::high_shelf(2500.0, 3.0);
-  for (float& s : wave.samples) s = std::tanh(1.8f * presence.process(high_cut.process(low_cut.process(s))));
+  // A public address: no boom, a touch of presence and drive, and no fizz from the drive.
+  Biquad low_cut = Biquad::highpass(180.0), presence = Biquad::high_shelf(2500.0, 3.0);
+  Biquad high_cut = Biquad::lowpass(7000.0), high_cut2 = Biquad::lowpass(7000.0);
+  for (float& s : wave.samples)
+    s = high_cut2.process(high_cut.process(std::tanh(1.8f * presence.process(low_cut.process(s)))));
   fade_out(wave, 0.01f);
   return wave;
 }
