@@ -50,7 +50,9 @@ std::vector<Measurement> run_all(const std::vector<Job>& jobs, const fs::path& o
   std::vector<std::exception_ptr> errors(jobs.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+    // The longest jobs (the music) are last in content order: taking the jobs from the end starts them first.
+    for (std::size_t k = next++; k < jobs.size(); k = next++) {
+      const std::size_t i = jobs.size() - 1 - k;
       try {
         const Job& job = jobs[i];
         Wave wave = job.render();

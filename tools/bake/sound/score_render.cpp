@@ -61,6 +61,8 @@ Wave render_score(const Score& score, const std::filesystem::path& sound_font) {
   fluid_settings_setnum(s.settings, "synth.gain", 0.5);
   fluid_settings_setint(s.settings, "synth.reverb.active", 1);
   fluid_settings_setint(s.settings, "synth.chorus.active", 1);
+  // Only the instruments that the piece plays are decoded from the compressed font.
+  fluid_settings_setint(s.settings, "synth.dynamic-sample-loading", 1);
   s.synth = new_fluid_synth(s.settings);
   if (!s.synth || fluid_synth_sfload(s.synth, sound_font.c_str(), 1) == FLUID_FAILED)
     throw std::runtime_error(fmt::format("{}: the sound font cannot be loaded", sound_font.string()));
