@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ContentErrors : public ::testing::Test {
+class SoundContentErrors : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
@@ -48,7 +48,7 @@ struct Case {
 constexpr const char* kGoodSound =
     "  - name: Thump\n    length: 0.3\n    layers:\n      - {tone: 80, decay: 0.1}\n";
 
-TEST_F(ContentErrors, AWrongSoundEntryNamesItsFileAndLine) {
+TEST_F(SoundContentErrors, AWrongSoundEntryNamesItsFileAndLine) {
   const Case cases[] = {
       {"misspelt key", "sounds:\n  - name: A\n    lenght: 0.3\n    layers: [{tone: 80}]\n", "fight.yaml:3",
        "lenght"},
@@ -81,7 +81,7 @@ TEST_F(ContentErrors, AWrongSoundEntryNamesItsFileAndLine) {
   }
 }
 
-TEST_F(ContentErrors, TheIndexMustListEveryFileOnce) {
+TEST_F(SoundContentErrors, TheIndexMustListEveryFileOnce) {
   write("fight.yaml", std::string("sounds:\n") + kGoodSound);
   write("index.txt", "fight\nring\n");
   EXPECT_NE(error_of([&] { read_sound_list(dir_); }).find("index.txt:2: \"ring\" has no file"),
@@ -94,7 +94,7 @@ TEST_F(ContentErrors, TheIndexMustListEveryFileOnce) {
   EXPECT_NE(error_of([&] { read_sound_list(dir_); }).find("ring.yaml: not listed"), std::string::npos);
 }
 
-TEST_F(ContentErrors, AWrongBarNamesItsLine) {
+TEST_F(SoundContentErrors, AWrongBarNamesItsLine) {
   const Case cases[] = {
       {"bar too long", "parts:\n  - program: piano\n    bars:\n      - c4:1 d4 e4 f4\n      - c4:2 d4:3\n",
        "Song.yaml:5", "5 beats, not 4"},
@@ -117,7 +117,7 @@ TEST_F(ContentErrors, AWrongBarNamesItsLine) {
   }
 }
 
-TEST_F(ContentErrors, NotesCarryTheirLengthChordsAndAccents) {
+TEST_F(SoundContentErrors, NotesCarryTheirLengthChordsAndAccents) {
   write("Song.yaml",
         "tempo: 120\nparts:\n  - program: piano\n    velocity: 80\n    bars:\n      - c4+e4:1 g4! bb3:2\n"
         "  - drums: true\n    start: 1\n    bars: [\"kick:1 r ching:2\"]\n");
