@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -53,9 +54,11 @@ std::filesystem::path find_sound_font() {
 }
 
 Wave render_score(const Score& score, const std::filesystem::path& sound_font) {
-  fluid_set_log_function(FLUID_INFO, quiet_log, nullptr);
-  fluid_set_log_function(FLUID_DBG, quiet_log, nullptr);
-  fluid_set_log_function(FLUID_WARN, quiet_log, nullptr);
+  // The synthesiser's log is one table for the whole program, so it is set once, before any thread plays.
+  static std::once_flag quiet;
+  std::call_once(quiet, [] {
+    for (int level : {FLUID_INFO, FLUID_DBG, FLUID_WARN}) fluid_set_log_function(level, quiet_log, nullptr);
+  });
   Synth s;
   fluid_settings_setnum(s.settings, "synth.sample-rate", kRate);
   fluid_settings_setnum(s.settings, "synth.gain", 0.5);
