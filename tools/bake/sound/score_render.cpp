@@ -54,7 +54,7 @@ std::filesystem::path find_sound_font() {
 }
 
 Wave render_score(const Score& score, const std::filesystem::path& sound_font) {
-  // The synthesiser's log is one table for the whole program, so it is set once, before any thread plays.
+  // The synthesiser's log is one table for the whole program: the first thread to play quiets it.
   static std::once_flag quiet;
   std::call_once(quiet, [] {
     for (int level : {FLUID_INFO, FLUID_DBG, FLUID_WARN}) fluid_set_log_function(level, quiet_log, nullptr);
