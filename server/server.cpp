@@ -1,11 +1,22 @@
 #include "server.h"
 
+#include <sys/socket.h>
+
+#include <memory>
 #include <stdexcept>
 
 #include "form.h"
 #include "locale_country.h"
 
 namespace zub::server {
+namespace {
+
+constexpr std::size_t worker_threads = 64;
+
+}  // namespace
+
+// Listening again on a listening socket only changes its backlog.
+void Listener::widen_backlog() { ::listen(svr_sock_, SOMAXCONN); }
 
 Server::Server(const Options& options)
     : options_(options),
@@ -26,7 +37,16 @@ Server::Server(const Options& options)
   add_content_routes(http_, services_);
   add_world_routes(http_, services_);
   http_.set_payload_max_length(max_body_bytes);
+  // A worker serves one connection until it closes, so the pool must outnumber the connections kept open at
+  // once (a proxy's upstream pool); idle ones are let go soon to free their workers.
+  http_.new_task_queue = [] {
+    // The library takes ownership of the queue it is handed.
+    return static_cast<httplib::TaskQueue*>(std::make_unique<httplib::ThreadPool>(worker_threads).release());
+  };
+  http_.set_keep_alive_timeout(2);
   http_.set_keep_alive_max_count(1000);
+  // Small answers must not wait for the peer's delayed acknowledgement.
+  http_.set_tcp_nodelay(true);
   // Answers of the library itself (no such path, a body too large) get their line of text too.
   http_.set_error_handler(
       httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {

@@ -13,6 +13,13 @@
 
 namespace zub::server {
 
+// The library's listener with a backlog fit for many players connecting at once; its own is five, and a
+// connection refused from a full backlog waits a second before the client tries again.
+class Listener : public httplib::Server {
+ public:
+  void widen_backlog();
+};
+
 class Server {
  public:
   // Opens the database and reads the campaign; throws std::runtime_error on a fault of either.
@@ -34,7 +41,7 @@ class Server {
   OnlineStore online_;
   PromoStore promo_;
   Services services_;
-  httplib::Server http_;
+  Listener http_;
 };
 
 }  // namespace zub::server
