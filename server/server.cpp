@@ -70,8 +70,10 @@ std::string Server::bind() {
   } else if (!http_.bind_to_port(options_.host, port)) {
     port = -1;
   }
-  if (port < 0)
+  if (port < 0) {
     throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port));
+  }
+  http_.widen_backlog();
   return "http://" + options_.host + ":" + std::to_string(port);
 }
 

@@ -86,6 +86,7 @@ void client_loop(const std::string& url, const Settings& settings, int index, Cl
                                        : Clock::duration::zero();
   std::uint64_t state = 0x9e3779b97f4a7c15ull * static_cast<std::uint64_t>(index + 1);
   Clock::time_point due = start + interval * index / settings.threads;
+  std::this_thread::sleep_until(due);
   for (long n = 0;; ++n) {
     if (interval > Clock::duration::zero()) {
       std::this_thread::sleep_until(due);
