@@ -62,6 +62,7 @@ void HealthScript::SuperPunchAward() {
     ++SpecialGenerationCounter;
   }
   stand_up_bar_width = SuperBarMultiplicator * SuperPunchHits;
+  draw_award_bars();
 }
 
 void HealthScript::GroundAward() {
@@ -84,6 +85,7 @@ void HealthScript::GroundAward() {
     SuperGroundAttacks = 0;
   }
   ground_bar_width = GroundBarMultiplicator * SuperGroundAttacks;
+  draw_award_bars();
 }
 
 void HealthScript::ResetGroundBtns() {

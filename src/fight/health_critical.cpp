@@ -6,6 +6,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/source.h"
 #include "platform/scene/object.h"
+#include "platform/ui/rect_transform.h"
 
 namespace zub {
 namespace {
@@ -40,6 +41,7 @@ void HealthScript::ShowNewCriticalRegen() {
   CriticalCounter = std::max(CriticalCounter, 0);
   ColorValue = critical_tint(CriticalCounter, MaxStepsCounter);
   display.body_tint = ColorValue;
+  draw_body();
 }
 
 void HealthScript::CriticalRegen() {
@@ -47,6 +49,7 @@ void HealthScript::CriticalRegen() {
   CriticalCounter = std::max(CriticalCounter - 1, 0);
   ColorValue = critical_tint(CriticalCounter, MaxStepsCounter);
   display.body_tint = ColorValue;
+  draw_body();
 }
 
 Routine HealthScript::CrititcalRegen() {
@@ -62,12 +65,14 @@ Routine HealthScript::CrititcalRegen() {
 Routine HealthScript::BodyHurtedAlot() {
   if (CriticalSoundGO) CriticalSoundGO->play();
   display.body_flashing = true;
+  draw_body();
   CriticalDamageBool = true;
   if (HealthScript* other = opponent()) {
     // The opponent gets his second wind.
     other->energy = std::clamp(other->energy + (AIBool ? kStunRefillPlayer : kStunRefillComputer), 0.0f,
                                std::max(other->StartEnergy, 0.0f));
     other->display.energy_bar_width = other->EnergyBarStartSize;
+    if (other->EnergyBar_Transform) other->EnergyBar_Transform->size.x = other->EnergyBarStartSize;
   }
   call(seams.camera_stun, true, !AIBool);
   if (AIBool) call(seams.computer_stunned);
@@ -78,6 +83,7 @@ Routine HealthScript::BodyHurtedAlot() {
   CriticalInt = 0;
   CriticalCounter -= kStunRelief;
   display.body_flashing = false;
+  draw_body();
   call(seams.camera_stun, false, !AIBool);
 }
 

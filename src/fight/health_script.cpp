@@ -10,6 +10,9 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/source.h"
 #include "platform/scene/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace zub {
 
@@ -24,11 +27,16 @@ HealthScript::HealthScript() {
 
 void HealthScript::Start() {
   if (!ThisAudioSource) ThisAudioSource = object().get<AudioSource>();
+  if (My_LifeBar_Rect) LifeBarStartSize = My_LifeBar_Rect->size.x;
+  if (EnergyBar_Transform) EnergyBarStartSize = EnergyBar_Transform->size.x;
+  if (KickBarOtherPlayer) KickBarStartSize = KickBarOtherPlayer->size.x;
+  if (GroundBarImage) GroundBarStartSize = GroundBarImage->size.x;
   DefenceValue = std::max(DefenceValue, kMinDefenceValue);
   if (AIBool) {
     SuperBarMultiplicator = SuperPunchIntervall > 0 ? KickBarStartSize / SuperPunchIntervall : 0;
     GroundBarMultiplicator = GroundPunchIntervall2 > 0 ? GroundBarStartSize / GroundPunchIntervall2 : 0;
     stand_up_bar_width = ground_bar_width = 0;
+    draw_award_bars();
   }
   energy = MaxEnergyPool = StartEnergy;
   StartLife = StartLife * lifePercentage / 100;
@@ -45,6 +53,7 @@ void HealthScript::Start() {
 }
 
 void HealthScript::Restart() {
+  if (EnergyBar_Transform) EnergyBarStartSize = EnergyBar_Transform->size.x;
   energy = MaxEnergyPool = StartEnergy;
   StartLife = StartLife * lifePercentage / 100;
   life = StartLife;
@@ -94,15 +103,31 @@ bool HealthScript::blocking() const { return PlayerAnimator && PlayerAnimator->g
 void HealthScript::draw_life() {
   display.life_bar_width = LifePointMultiplicator * life;
   display.LifeText = fmt::format("{:.0f}", life);
+  if (My_LifeBar_Rect) My_LifeBar_Rect->size.x = display.life_bar_width;
+  if (LifeText) LifeText->text = display.LifeText;
 }
 
 void HealthScript::draw_recovery() {
   display.recovery_bar_width = LifePointMultiplicator * (life + RecorveryDamage);
+  if (HealthBGBorder) HealthBGBorder->size.x = display.recovery_bar_width;
 }
 
 void HealthScript::draw_energy() {
   display.energy_bar_width = energy * EnergyPointMultiplicator;
   display.EnergyText = fmt::format("{:.0f}", currentEnergyBoost);
+  if (EnergyBar_Transform) EnergyBar_Transform->size.x = display.energy_bar_width;
+  if (EnergyText) EnergyText->text = display.EnergyText;
+}
+
+void HealthScript::draw_body() {
+  if (!BodyImage) return;
+  BodyImage->color = {1, 1 - display.body_tint, 1 - display.body_tint, 1};
+  if (auto* flashing = BodyImage->object().get<Animator>()) flashing->set_enabled(display.body_flashing);
+}
+
+void HealthScript::draw_award_bars() {
+  if (KickBarOtherPlayer) KickBarOtherPlayer->size.x = stand_up_bar_width;
+  if (GroundBarImage) GroundBarImage->size.x = ground_bar_width;
 }
 
 void HealthScript::play(AudioSource* source, const std::shared_ptr<AudioClip>& clip) {

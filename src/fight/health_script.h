@@ -21,6 +21,9 @@ namespace zub {
 
 class Animator;
 class AudioClip;
+class Image;
+class RectTransform;
+class Text;
 class AudioSource;
 class LookAtScript;
 
@@ -86,7 +89,16 @@ class HealthScript : public Component {
   int CriticalInt = 0;              // blows taken during the stun
   float ColorValue = 0;
 
-  // Display: start widths from the screen's bars; the results are in display.
+  // Display: the fight screen's bars and texts, each optional; their start widths are read at the
+  // start, and what they show is kept in display as well.
+  RectTransform* My_LifeBar_Rect = nullptr;
+  RectTransform* HealthBGBorder = nullptr;  // the recoverable part, behind the life bar
+  Text* LifeText = nullptr;
+  RectTransform* EnergyBar_Transform = nullptr;
+  Text* EnergyText = nullptr;
+  Image* BodyImage = nullptr;  // tinted by the critical counter; its animator flashes it in a stun
+  RectTransform* KickBarOtherPlayer = nullptr;  // the two award bars, on the computer's copy
+  RectTransform* GroundBarImage = nullptr;
   float LifeBarStartSize = 300;
   float LifePointMultiplicator = 0;
   float EnergyBarStartSize = 300;
@@ -189,6 +201,8 @@ class HealthScript : public Component {
   void draw_life();
   void draw_recovery();
   void draw_energy();
+  void draw_body();
+  void draw_award_bars();
   void play(AudioSource* source, const std::shared_ptr<AudioClip>& clip);
 };
 

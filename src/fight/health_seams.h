@@ -22,8 +22,9 @@ struct HealthSeams {
   std::function<void()> disable_input_scripts;
   // A dazed fighter cannot attack for a while: locked or freed; critical locks the controller too.
   std::function<void(bool locked, bool critical)> lock_attacks;
-  // The computer opponent: stop it after a knockout, drop its guard, counter with an attack id, push
-  // it away after a stun, count a ground blow on the player.
+  // The computer opponent: stop it after a finish (its movement reset and switched off; after a
+  // ground finish its combat too), drop its guard (and its guard timer), counter with an attack id,
+  // push it away after a stun, count a ground blow on the player.
   std::function<void(bool ground)> stop_computer;
   std::function<void(bool reset_timer)> computer_guard_broken;
   std::function<void(int attack)> computer_counter;
@@ -40,7 +41,7 @@ struct HealthSeams {
   std::function<void()> tutorial_critical_end;
 };
 
-// Calls a seam when it is set; returns fallback for an unset one that answers.
+// Calls a seam when it is set; ask() answers fallback for an unset one.
 template <class... Params, class... Args>
 void call(const std::function<void(Params...)>& seam, Args&&... args) {
   if (seam) seam(std::forward<Args>(args)...);

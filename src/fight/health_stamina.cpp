@@ -5,6 +5,7 @@
 #include "fight/health_script.h"
 #include "platform/random.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/rect_transform.h"
 
 namespace zub {
 namespace {
@@ -67,10 +68,12 @@ void HealthScript::RecoveryDamageF(float RecoveryHealth) {
   life = next.life;
   RecorveryDamage = next.pool;
   if (!returned) return;
-  display.life_bar_width = LifePointMultiplicator * life;
   if (++noteveryFrame >= kLifeTextEverySteps) {
     noteveryFrame = 0;
     draw_life();
+  } else {
+    display.life_bar_width = LifePointMultiplicator * life;
+    if (My_LifeBar_Rect) My_LifeBar_Rect->size.x = display.life_bar_width;
   }
 }
 

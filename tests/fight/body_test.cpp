@@ -1,5 +1,7 @@
 // The fighters' bodies in the physics world: a limb's volume landing on the other body's volume takes
 // life through the life model; facing and distance; the ring's count of fighters inside.
+#include "fight/fix_rotation_on_key_frame.h"
+#include "fight/idle_generator.h"
 #include "fight/mid_position.h"
 #include "platform/physics/collider.h"
 #include "ring_fixture.h"
@@ -127,6 +129,30 @@ TEST_F(RingCount, AResetCountsTheFightersInsideAfresh) {
   EXPECT_EQ(mid->PlayersInTheRing, 0);
   seconds_of_game(0.4f);
   EXPECT_EQ(mid->PlayersInTheRing, 2);
+}
+
+}  // namespace
+}  // namespace zub
+
+namespace zub {
+namespace {
+
+TEST(BodyEvents, KnockoutPosesLayTheBodyAtItsTilt) {
+  const RestingPose* stomach = resting_pose("KOStomach 1");
+  ASSERT_TRUE(stomach);
+  EXPECT_FALSE(stomach->sets_height);  // only the tilt
+  for (const char* clip : {"KOFront", "LeftHitKO", "RightHitKO", "AnyKO", "FrontKickKO"}) {
+    ASSERT_TRUE(resting_pose(clip)) << clip;
+    EXPECT_TRUE(resting_pose(clip)->sets_height) << clip;
+  }
+  EXPECT_EQ(resting_pose("Victory"), nullptr);
+}
+
+TEST(BodyEvents, IdleVariantsOnlyWhenApart) {
+  EXPECT_EQ(idle_variant(4999, 2.5f), 4);
+  EXPECT_EQ(idle_variant(999, 2.5f), 0);
+  EXPECT_EQ(idle_variant(3000, 2.5f), 3);
+  EXPECT_EQ(idle_variant(4999, 2), 0);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The life model in a ring: blows, the guard, knockouts and the decided fight, ground blows.
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "ring_fixture.h"
 
 namespace zub {
@@ -74,6 +76,42 @@ TEST_F(HealthBlows, ADefenceBelowTheFloorIsRaisedAtTheStart) {
   EXPECT_FLOAT_EQ(player.health->DefenceValue, kMinDefenceValue);
   blow(player, -100, 1);
   EXPECT_LT(player.health->life, 1000);
+}
+
+TEST_F(HealthBlows, HealingStopsAtTheStartingLifeAndARestartRefills) {
+  load();
+  blow(player, -100, 1);
+  player.health->LifeFloat = 300;
+  player.health->UpdateLife();
+  EXPECT_FLOAT_EQ(player.health->life, 1000);
+  player.health->StartEnergy = 70;
+  player.health->Restart();
+  EXPECT_FLOAT_EQ(player.health->energy, 100);
+  EXPECT_FLOAT_EQ(player.health->energyRegen2, 10);
+  EXPECT_FLOAT_EQ(player.health->MaxEnergyPool, 70);
+}
+
+class HealthBars : public Ring {
+ protected:
+  void extra(Scene& scene) override {
+    Object* bar = scene.create("LifeBar");
+    life_bar = bar->add<RectTransform>();
+    life_bar->size = {400, 20};
+    life_text = scene.create("LifeText", bar)->add<Text>();
+    computer.health->My_LifeBar_Rect = life_bar;
+    computer.health->LifeText = life_text;
+  }
+  RectTransform* life_bar = nullptr;
+  Text* life_text = nullptr;
+};
+
+TEST_F(HealthBars, TheLifeBarAndTextFollowLife) {
+  load();
+  EXPECT_FLOAT_EQ(life_bar->size.x, 400);
+  EXPECT_EQ(life_text->text, "1000");
+  blow(computer, -100, 1);
+  EXPECT_FLOAT_EQ(life_bar->size.x, 350);
+  EXPECT_EQ(life_text->text, "875");
 }
 
 using Knockouts = Ring;
