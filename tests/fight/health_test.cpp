@@ -145,6 +145,17 @@ TEST_F(Knockouts, BlowsStillUnderWayAfterTheDecisionCostNothing) {
   EXPECT_EQ(log.decisions.size(), 1u);
 }
 
+TEST_F(Knockouts, ADecisionOnPointsStopsEveryBlow) {
+  load();
+  computer.health->decide();
+  blow(player, -2000, 1);
+  ground(computer, -2000, 500);
+  EXPECT_FLOAT_EQ(player.health->life, 1000);
+  EXPECT_FLOAT_EQ(computer.health->life, 1000);
+  EXPECT_TRUE(log.decisions.empty());
+  EXPECT_EQ(player.animator->get_integer("KO"), 0);  // nobody was knocked out
+}
+
 TEST_F(Knockouts, TheTutorialKnockoutStartsNoFinale) {
   Engine::register_scene("Ring", [this](Scene& scene) {
     build(scene);
