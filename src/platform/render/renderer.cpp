@@ -112,6 +112,7 @@ void Renderer::render_picture() {
   const glm::ivec2 view_size = resolution();
   const bool scaled = view_size != size;
   p.list.gather({&engine_.persistent_scene(), engine_.active_scene()});
+  p.drawer.prepare(p.list);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size.x, size.y);
@@ -119,7 +120,6 @@ void Renderer::render_picture() {
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  p.drawer.prepare(p.list);
 
   std::size_t next_layer = 0;
   auto draw_layers_until = [&](float order, bool all) {

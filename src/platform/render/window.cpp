@@ -43,7 +43,7 @@ Window::Window(const WindowOptions& options) {
   if (!window_)
     throw std::runtime_error(std::string("no display: cannot open a window: ") + SDL_GetError() +
                              " (set SDL_VIDEODRIVER=offscreen to draw without one)");
-  SDL_SetWindowMinimumSize(window_, 640, 360);
+  if (options.resizable) SDL_SetWindowMinimumSize(window_, 480, 360);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     const std::string why = SDL_GetError();
