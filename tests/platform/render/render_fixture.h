@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/camera.h"
+#include "platform/render/gl_canvas.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
