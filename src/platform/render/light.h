@@ -23,7 +23,7 @@ class Light : public Component {
   // The sphere the shadow map covers, in world space; a radius of 0 fits it to what casts shadows.
   glm::vec3 shadow_center{0};
   float shadow_radius = 0;  // metres
-  int shadow_resolution = 2048;  // texels along a side
+  int shadow_resolution = 1024;  // texels along a side
   unsigned culling_mask = ~0u;  // lights the objects whose layer shares a bit with it
 };
 

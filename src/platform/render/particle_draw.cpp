@@ -40,12 +40,7 @@ void SceneDrawer::draw_particles(Frame& f) {
   const ParticleProgram& p = particle_program();
   glUseProgram(p.id);
   glUniformMatrix4fv(p.view_proj, 1, GL_FALSE, glm::value_ptr(f.view_proj));
-  glUniform1i(p.fog_mode, int(f.list.settings.fog));
-  glUniform3fv(p.fog_color, 1, glm::value_ptr(f.list.settings.fog_color));
-  glUniform3f(p.fog_params, f.list.settings.fog_start, f.list.settings.fog_end, f.list.settings.fog_density);
-  glUniform3fv(p.camera_pos, 1, glm::value_ptr(f.eye));
-  glUniform4fv(p.grade, 1, glm::value_ptr(f.grade.params));
-  glUniform3fv(p.grade_tint, 1, glm::value_ptr(f.grade.tint));
+  set_finish_uniforms(p, f.list.settings, f.eye, f.grade.params, f.grade.tint);
   glBindVertexArray(particle_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
   glEnable(GL_BLEND);

@@ -14,11 +14,6 @@ namespace {
 
 glm::vec3 linear(glm::vec3 srgb) { return srgb * srgb; }
 
-std::shared_ptr<Texture> solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-  const std::uint8_t px[4] = {r, g, b, a};
-  return Texture::from_rgba(1, 1, px, false);
-}
-
 std::shared_ptr<Texture> soft_dot() {
   constexpr int n = 32;
   std::vector<std::uint8_t> px(n * n * 4);
@@ -45,27 +40,14 @@ glm::vec3 graded(glm::vec3 srgb, const glm::vec4& g, const glm::vec3& tint) {
   return glm::clamp(c, 0.0f, 1.0f);
 }
 
-template <class P>
-void set_finish(const P& p, const RenderSettings& s, const glm::vec3& eye, const glm::vec4& grade,
-                const glm::vec3& tint) {
-  glUniform1i(p.fog_mode, int(s.fog));
-  const glm::vec3 fog = s.fog_color;
-  glUniform3fv(p.fog_color, 1, glm::value_ptr(fog));
-  glUniform3f(p.fog_params, s.fog_start, s.fog_end, s.fog_density);
-  glUniform3fv(p.camera_pos, 1, glm::value_ptr(eye));
-  glUniform4fv(p.grade, 1, glm::value_ptr(grade));
-  glUniform3fv(p.grade_tint, 1, glm::value_ptr(tint));
-}
-
-void bind(GLint unit, Texture* t, Texture* fallback) {
+void bind(GLint unit, Texture* t) {
   glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-  glBindTexture(GL_TEXTURE_2D, (t ? t : fallback)->gl_handle());
+  glBindTexture(GL_TEXTURE_2D, t->gl_handle());
 }
 
 }  // namespace
 
-SceneDrawer::SceneDrawer()
-    : white_(solid(255, 255, 255, 255)), clear_(solid(0, 0, 0, 0)), dot_(soft_dot()) {}
+SceneDrawer::SceneDrawer() : dot_(soft_dot()) {}
 
 SceneDrawer::~SceneDrawer() {
   if (particle_vbo_ && gl::has_context() && generation_ == gl::context_generation()) {
@@ -141,14 +123,16 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
   // Lights as the shaders take them: linear colour times intensity.
   glm::vec4 light_vector[max_lights], light_color[max_lights];
   const int light_count = int(std::min<std::size_t>(list.lights.size(), max_lights));
+  int directional_count = 0;  // they come first in the list
+  while (directional_count < light_count && list.lights[std::size_t(directional_count)]->kind == LightKind::directional)
+    ++directional_count;
   for (int i = 0; i < light_count; ++i) {
     const Light& l = *list.lights[std::size_t(i)];
     light_vector[i] = l.kind == LightKind::directional ? glm::vec4(-glm::normalize(l.object().forward()), 0)
                                                        : glm::vec4(l.object().position(), 1);
     light_color[i] = glm::vec4(linear(l.color) * l.intensity, std::max(l.range, 0.01f));
   }
-  const int shadow_light = has_shadow_ ? shadow_.light_index() : -1;
-  const float shadow_strength = shadow_light >= 0 ? list.lights[std::size_t(shadow_light)]->shadow_strength : 0;
+  const float shadow_strength = has_shadow_ ? list.lights[0]->shadow_strength : 0;
   const glm::vec3 sky = linear(list.settings.ambient_sky), ground = linear(list.settings.ambient_ground);
 
   glActiveTexture(GL_TEXTURE0 + unit_shadow);
@@ -168,7 +152,24 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
       if (!m) continue;
       const bool blended = m->blending == Blending::transparent || m->blending == Blending::additive;
       if (blended != transparent) continue;
-      const SurfaceProgram& p = surface_program(m->shading, item.skinned);
+      const bool skin = m->shading == Shading::skin;
+      const auto main = m->texture(skin ? "_DiffuseBase" : "_MainTex");
+      const auto normal = m->texture("_NormalMap");
+      const auto spec = m->texture("_Spec");
+      const auto overlay1 = skin ? m->texture("_Overlay_copy") : nullptr;
+      const auto overlay2 = skin ? m->texture("_Overlay") : nullptr;
+      SurfaceVariant variant;
+      variant.shading = m->shading;
+      variant.skinned = item.skinned;
+      variant.cutout = m->blending == Blending::cutout;
+      variant.shadowed = has_shadow_ && r.receives_shadows && m->shading != Shading::unlit &&
+                         shadow_.covers(item.bounds);
+      variant.main_texture = main != nullptr;
+      variant.normal_map = normal != nullptr && m->shading != Shading::unlit;
+      variant.spec_map = spec != nullptr && m->shading != Shading::unlit;
+      variant.overlay1 = overlay1 != nullptr;
+      variant.overlay2 = overlay2 != nullptr;
+      const SurfaceProgram& p = surface_program(variant);
       if (p.id != current) {
         glUseProgram(p.id);
         current = p.id;
@@ -177,12 +178,12 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
         glUniform4fv(p.light_vector, light_count, glm::value_ptr(light_vector[0]));
         glUniform4fv(p.light_color, light_count, glm::value_ptr(light_color[0]));
         glUniform1i(p.light_count, light_count);
-        glUniform1i(p.shadow_light, shadow_light);
+        glUniform1i(p.directional_count, directional_count);
         glUniform1f(p.shadow_texel, shadow_.texel());
         glUniform1f(p.shadow_strength, shadow_strength);
         glUniform3fv(p.ambient_sky, 1, glm::value_ptr(sky));
         glUniform3fv(p.ambient_ground, 1, glm::value_ptr(ground));
-        set_finish(p, list.settings, f.eye, f.grade.params, f.grade.tint);
+        set_finish_uniforms(p, list.settings, f.eye, f.grade.params, f.grade.tint);
         uploaded = nullptr;
       }
       if (uploaded != &item) {
@@ -192,26 +193,17 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
           glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
         uploaded = &item;
       }
-      const bool skin = m->shading == Shading::skin;
-      const auto main = m->texture(skin ? "_DiffuseBase" : "_MainTex");
-      const auto normal = m->texture("_NormalMap");
-      const auto spec = m->texture("_Spec");
-      bind(unit_main, main.get(), white_.get());
-      bind(unit_normal, normal.get(), white_.get());
-      bind(unit_spec, spec.get(), white_.get());
-      if (skin) {
-        bind(unit_overlay1, m->texture("_Overlay_copy").get(), clear_.get());
-        bind(unit_overlay2, m->texture("_Overlay").get(), clear_.get());
-      }
-      glUniform1i(p.has_normal_map, normal ? 1 : 0);
-      glUniform1i(p.has_spec_map, spec ? 1 : 0);
+      if (main) bind(unit_main, main.get());
+      if (variant.normal_map) bind(unit_normal, normal.get());
+      if (variant.spec_map) bind(unit_spec, spec.get());
+      if (overlay1) bind(unit_overlay1, overlay1.get());
+      if (overlay2) bind(unit_overlay2, overlay2.get());
       const glm::vec4 color = m->color("_Color");
       glUniform4fv(p.color, 1, glm::value_ptr(color));
       const glm::vec4 emission = m->color("_Emission", glm::vec4(0));
       glUniform3fv(p.emission, 1, glm::value_ptr(emission));
-      glUniform1f(p.shininess, m->get_float("_Shininess", skin ? 0.45f : 0.55f));
+      glUniform1f(p.exponent, std::exp2(1 + 10 * m->get_float("_Shininess", skin ? 0.45f : 0.55f)));
       glUniform1f(p.gloss, m->get_float("_Glossiness", skin ? 0.55f : 0.5f));
-      glUniform1i(p.receives_shadows, r.receives_shadows ? 1 : 0);
       glUniform1f(p.cutout, m->blending == Blending::cutout ? m->get_float("_Cutoff", 0.5f) : 0.0f);
       if (m->double_sided)
         glDisable(GL_CULL_FACE);

@@ -42,7 +42,7 @@ class SceneDrawer {
 
   ShadowMap shadow_;
   bool has_shadow_ = false;
-  std::shared_ptr<Texture> white_, clear_, dot_;
+  std::shared_ptr<Texture> dot_;  // the particles' default sprite
   unsigned particle_vbo_ = 0, particle_vao_ = 0, generation_ = 0;
   std::vector<std::size_t> order_;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/render/shader_sources.h"
 
@@ -36,14 +37,32 @@ void bind_units(GLuint p, std::initializer_list<std::pair<const char*, GLint>> u
 
 }  // namespace
 
-const SurfaceProgram& surface_program(Shading shading, bool skinned) {
-  static Programs<SurfaceProgram, 8> cache;
-  SurfaceProgram& s = cache.at(std::size_t(shading) * 2 + (skinned ? 1 : 0));
+unsigned SurfaceVariant::key() const {
+  const bool bits[] = {skinned, cutout, shadowed, main_texture, normal_map, spec_map, overlay1, overlay2};
+  unsigned k = unsigned(shading);
+  for (bool b : bits) k = k * 2 + (b ? 1 : 0);
+  return k;
+}
+
+const SurfaceProgram& surface_program(const SurfaceVariant& v) {
+  static std::unordered_map<unsigned, SurfaceProgram> cache;
+  static unsigned generation = 0;
+  if (generation != gl::context_generation()) {
+    cache.clear();
+    generation = gl::context_generation();
+  }
+  SurfaceProgram& s = cache[v.key()];
   if (s.id) return s;
-  static constexpr const char* kinds[] = {"#define LIT", "#define SKIN", "#define CLOTH", "#define UNLIT"};
-  const std::string defines = std::string(kinds[int(shading)]) + (skinned ? "\n#define SKINNED" : "");
+  static constexpr const char* kinds[] = {"LIT", "SKIN", "CLOTH", "UNLIT"};
+  std::string defines = std::string("#define ") + kinds[int(v.shading)] + "\n";
+  const std::pair<bool, const char*> features[] = {{v.skinned, "SKINNED"},        {v.cutout, "CUTOUT"},
+                                                   {v.shadowed, "SHADOWED"},      {v.main_texture, "MAIN_TEX"},
+                                                   {v.normal_map, "NORMAL_MAP"},  {v.spec_map, "SPEC_MAP"},
+                                                   {v.overlay1, "OVERLAY1"},      {v.overlay2, "OVERLAY2"}};
+  for (auto [on, name] : features)
+    if (on) defines += std::string("#define ") + name + "\n";
   const std::string h = header(defines);
-  const GLuint p = gl::program(h + glsl::surface_vertex, h + glsl::finish + glsl::surface_fragment);
+  const GLuint p = gl::program(h + glsl::fog + glsl::surface_vertex, h + glsl::finish + glsl::surface_fragment);
   auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
   s = SurfaceProgram{p,
                      u("u_model"),
@@ -53,8 +72,8 @@ const SurfaceProgram& surface_program(Shading shading, bool skinned) {
                      u("u_camera_pos"),
                      u("u_light_vector"),
                      u("u_light_color"),
+                     u("u_directional_count"),
                      u("u_light_count"),
-                     u("u_shadow_light"),
                      u("u_shadow_map"),
                      u("u_shadow_texel"),
                      u("u_shadow_strength"),
@@ -67,17 +86,9 @@ const SurfaceProgram& surface_program(Shading shading, bool skinned) {
                      u("u_grade_tint"),
                      u("u_color"),
                      u("u_emission"),
-                     u("u_shininess"),
+                     u("u_exponent"),
                      u("u_gloss"),
-                     u("u_receives_shadows"),
-                     u("u_cutout"),
-                     u("u_tex_main"),
-                     u("u_tex_normal"),
-                     u("u_tex_spec"),
-                     u("u_tex_overlay1"),
-                     u("u_tex_overlay2"),
-                     u("u_has_normal_map"),
-                     u("u_has_spec_map")};
+                     u("u_cutout")};
   bind_units(p, {{"u_tex_main", unit_main},
                  {"u_tex_normal", unit_normal},
                  {"u_tex_spec", unit_spec},
@@ -87,11 +98,11 @@ const SurfaceProgram& surface_program(Shading shading, bool skinned) {
   return s;
 }
 
-const DepthProgram& depth_program(bool skinned) {
-  static Programs<DepthProgram, 2> cache;
-  DepthProgram& d = cache.at(skinned ? 1 : 0);
+const DepthProgram& depth_program(bool skinned, bool cutout) {
+  static Programs<DepthProgram, 4> cache;
+  DepthProgram& d = cache.at((skinned ? 2 : 0) + (cutout ? 1 : 0));
   if (d.id) return d;
-  const std::string h = header(skinned ? "#define SKINNED" : "");
+  const std::string h = header(std::string(skinned ? "#define SKINNED\n" : "") + (cutout ? "#define CUTOUT" : ""));
   const GLuint p = gl::program(h + glsl::depth_vertex, h + glsl::depth_fragment);
   d = DepthProgram{p, glGetUniformLocation(p, "u_model"), glGetUniformLocation(p, "u_view_proj"),
                    glGetUniformLocation(p, "u_bones"), glGetUniformLocation(p, "u_tex_main"),
@@ -105,7 +116,7 @@ const ParticleProgram& particle_program() {
   ParticleProgram& d = cache.at(0);
   if (d.id) return d;
   const std::string h = header("");
-  const GLuint p = gl::program(h + glsl::particle_vertex, h + glsl::finish + glsl::particle_fragment);
+  const GLuint p = gl::program(h + glsl::particle_vertex, h + glsl::fog + glsl::finish + glsl::particle_fragment);
   auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
   d = ParticleProgram{p,           u("u_view_proj"),  u("u_texture"), u("u_fog_mode"), u("u_fog_color"),
                       u("u_fog_params"), u("u_camera_pos"), u("u_grade"),   u("u_grade_tint"), u("u_additive")};

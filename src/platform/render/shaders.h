@@ -1,6 +1,10 @@
 #pragma once
 // The programs of the 3D view and the canvas, compiled on first use in the current context.
+#include <glm/glm.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
 #include "platform/render/gl.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 
 namespace zub {
@@ -12,12 +16,18 @@ constexpr int max_lights = 4;  // lights that reach a surface
 struct SurfaceProgram {
   GLuint id = 0;
   GLint model, view_proj, bones, shadow_matrix, camera_pos;
-  GLint light_vector, light_color, light_count, shadow_light, shadow_map, shadow_texel, shadow_strength;
+  GLint light_vector, light_color, directional_count, light_count, shadow_map, shadow_texel, shadow_strength;
   GLint ambient_sky, ambient_ground, fog_mode, fog_color, fog_params;
   GLint grade, grade_tint;
-  GLint color, emission, shininess, gloss, receives_shadows, cutout;
-  GLint tex_main, tex_normal, tex_spec, tex_overlay1, tex_overlay2;
-  GLint has_normal_map, has_spec_map;
+  GLint color, emission, exponent, gloss, cutout;
+};
+
+// What a surface program is built for: its shading and the features its material and draw use.
+struct SurfaceVariant {
+  Shading shading = Shading::lit;
+  bool skinned = false, cutout = false, shadowed = false;
+  bool main_texture = false, normal_map = false, spec_map = false, overlay1 = false, overlay2 = false;
+  unsigned key() const;
 };
 
 struct DepthProgram {
@@ -38,9 +48,21 @@ struct CanvasProgram {
 // Texture units of the surface programs.
 enum TextureUnit : GLint { unit_main = 0, unit_normal, unit_spec, unit_overlay1, unit_overlay2, unit_shadow };
 
-const SurfaceProgram& surface_program(Shading shading, bool skinned);
-const DepthProgram& depth_program(bool skinned);
+const SurfaceProgram& surface_program(const SurfaceVariant& variant);
+const DepthProgram& depth_program(bool skinned, bool cutout);
 const ParticleProgram& particle_program();
 const CanvasProgram& canvas_program();
+
+// The uniforms of fog and colour correction, which the surface and particle programs share.
+template <class P>
+void set_finish_uniforms(const P& p, const RenderSettings& s, const glm::vec3& eye, const glm::vec4& grade,
+                         const glm::vec3& tint) {
+  glUniform1i(p.fog_mode, int(s.fog));
+  glUniform3fv(p.fog_color, 1, glm::value_ptr(s.fog_color));
+  glUniform3f(p.fog_params, s.fog_start, s.fog_end, s.fog_density);
+  glUniform3fv(p.camera_pos, 1, glm::value_ptr(eye));
+  glUniform4fv(p.grade, 1, glm::value_ptr(grade));
+  glUniform3fv(p.grade_tint, 1, glm::value_ptr(tint));
+}
 
 }  // namespace zub

@@ -19,6 +19,11 @@ bool in_frustum(const glm::mat4& m, const Bounds& b) {
   return true;
 }
 
+bool ShadowMap::covers(const Bounds& b) const {
+  const glm::vec3 nearest = glm::clamp(center_, b.min, b.max);
+  return glm::dot(nearest - center_, nearest - center_) <= radius_ * radius_;
+}
+
 ShadowMap::~ShadowMap() {
   if (texture_ && gl::has_context() && generation_ == gl::context_generation()) {
     glDeleteTextures(1, &texture_);
@@ -39,7 +44,7 @@ void ShadowMap::ensure(int size) {
   }
   size_ = size;
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -54,14 +59,8 @@ void ShadowMap::ensure(int size) {
 }
 
 bool ShadowMap::render(DrawList& list) {
-  light_ = -1;
-  for (std::size_t i = 0; i < list.lights.size() && i < std::size_t(max_lights); ++i)
-    if (list.lights[i]->kind == LightKind::directional && list.lights[i]->shadows) {
-      light_ = int(i);
-      break;
-    }
-  if (light_ < 0) return false;
-  const Light& light = *list.lights[std::size_t(light_)];
+  if (list.lights.empty() || list.lights[0]->kind != LightKind::directional || !list.lights[0]->shadows) return false;
+  const Light& light = *list.lights[0];
   glm::vec3 center = light.shadow_center;
   float radius = light.shadow_radius;
   if (radius <= 0) {
@@ -77,6 +76,8 @@ bool ShadowMap::render(DrawList& list) {
     center = all.center();
     radius = std::min(all.radius(), 40.0f);
   }
+  center_ = center;
+  radius_ = radius;
   ensure(std::clamp(light.shadow_resolution, 256, 4096));
   const glm::vec3 dir = glm::normalize(light.object().forward());
   const glm::vec3 up = std::abs(dir.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -109,20 +110,11 @@ void draw_depth(DrawList& list, const glm::mat4& view_proj, bool shadow_casters_
   glDisable(GL_BLEND);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   GLuint current = 0;
+  const DrawItem* uploaded = nullptr;  // whose matrices the current program holds
   for (auto& item : list.items) {
     MeshRenderer& r = *item.renderer;
     if (shadow_casters_only && !r.casts_shadows) continue;
     if (!in_frustum(view_proj, item.bounds)) continue;
-    const DepthProgram& p = depth_program(item.skinned);
-    if (p.id != current) {
-      glUseProgram(p.id);
-      glUniformMatrix4fv(p.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
-      current = p.id;
-    }
-    if (item.skinned)
-      glUniformMatrix4fv(p.bones, GLsizei(item.bone_count), GL_FALSE, glm::value_ptr(list.bones[item.first_bone]));
-    else
-      glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
     const MeshBuffers& mb = r.mesh->buffers();
     GLuint vao = mb.vao;
     if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(&r))
@@ -133,17 +125,32 @@ void draw_depth(DrawList& list, const glm::mat4& view_proj, bool shadow_casters_
       if (!m || (shadow_casters_only && !m->casts_shadows) || m->blending == Blending::transparent ||
           m->blending == Blending::additive)
         continue;
+      const bool cut = m->blending == Blending::cutout;
+      const DepthProgram& p = depth_program(item.skinned, cut);
+      if (p.id != current) {
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.view_proj, 1, GL_FALSE, glm::value_ptr(view_proj));
+        current = p.id;
+        uploaded = nullptr;
+      }
+      if (uploaded != &item) {
+        if (item.skinned)
+          glUniformMatrix4fv(p.bones, GLsizei(item.bone_count), GL_FALSE, glm::value_ptr(list.bones[item.first_bone]));
+        else
+          glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        uploaded = &item;
+      }
       if (m->double_sided)
         glDisable(GL_CULL_FACE);
       else
         glEnable(GL_CULL_FACE);
-      const bool cut = m->blending == Blending::cutout;
-      glUniform1f(p.cutout, cut ? m->get_float("_Cutoff", 0.5f) : 0.0f);
-      if (cut)
+      if (cut) {
+        glUniform1f(p.cutout, m->get_float("_Cutoff", 0.5f));
         if (auto t = m->main_texture()) {
           glActiveTexture(GL_TEXTURE0 + unit_main);
           glBindTexture(GL_TEXTURE_2D, t->gl_handle());
         }
+      }
       const SubMesh sm = r.mesh->submesh(i);
       glDrawElements(GL_TRIANGLES, GLsizei(sm.count), mb.wide_indices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                      reinterpret_cast<void*>(std::uintptr_t(sm.first) * (mb.wide_indices ? 4 : 2)));

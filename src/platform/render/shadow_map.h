@@ -14,13 +14,14 @@ class ShadowMap {
   ShadowMap& operator=(const ShadowMap&) = delete;
   ~ShadowMap();
 
-  // Draws the casters of the list for its key light; false when no light casts shadows.
+  // Draws the casters for the key light, which the list puts first; false when no light casts shadows.
   bool render(DrawList& list);
   // World to shadow-map coordinates (0 to 1, depth included).
   const glm::mat4& matrix() const { return matrix_; }
   GLuint texture() const { return texture_; }
   float texel() const { return 1.0f / float(size_); }
-  int light_index() const { return light_; }
+  // Whether a box reaches into the sphere the map covers.
+  bool covers(const Bounds& b) const;
 
  private:
   void ensure(int size);
@@ -28,7 +29,8 @@ class ShadowMap {
   int size_ = 0;
   unsigned generation_ = 0;
   glm::mat4 matrix_{1};
-  int light_ = -1;
+  glm::vec3 center_{0};
+  float radius_ = 0;
 };
 
 // Draws the items with a depth program into the bound target, culled to the planes of view_proj.
