@@ -11,6 +11,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particles.h"
 #include "platform/render/shapes.h"
+#include "platform/render/texture.h"
 
 namespace zub::bench {
 namespace {
@@ -115,8 +116,8 @@ Arena build_arena(Scene& scene) {
   settings.fog_density = 0.018f;
 
   Object* cam = scene.create("Main Camera");
-  cam->set_position({0, 2.6f, -6.2f});
-  cam->look_at({0, 1.55f, 0.2f});
+  cam->set_position({0, 3.1f, -5.6f});
+  cam->look_at({0, 1.35f, 0.3f});
   auto* camera = cam->add<Camera>();
   camera->field_of_view = 58;
   camera->clear_color = {0.012f, 0.013f, 0.02f, 1};
@@ -128,7 +129,7 @@ Arena build_arena(Scene& scene) {
   key->set_euler_angles({62, 25, 0});
   auto* k = key->add<Light>();
   k->color = {1, 0.96f, 0.9f};
-  k->intensity = 2.1f;
+  k->intensity = 1.45f;
   k->shadows = true;
   k->shadow_center = {0, 1, 0};
   k->shadow_radius = 5.5f;
@@ -150,8 +151,8 @@ Arena build_arena(Scene& scene) {
 
   // The ring: a printed canvas at y = 1 on a skirted platform, four posts, three ropes a side.
   place(scene, "Platform", shapes::box({8.6f, 0.98f, 8.6f}), material(Shading::cloth, {0.08f, 0.08f, 0.1f, 1}), {0, 0.49f, 0});
-  place(scene, "Canvas", shapes::plane({8.2f, 8.2f}, 8), material(Shading::cloth, {0.72f, 0.74f, 0.78f, 1}, 0.1f), {0, 1.0f, 0})->casts_shadows = false;
-  place(scene, "Logo", shapes::cylinder(1.3f, 0.004f, 48), material(Shading::cloth, {0.62f, 0.08f, 0.07f, 1}, 0.1f), {0, 1.0f, 0})->casts_shadows = false;
+  place(scene, "Canvas", shapes::plane({8.2f, 8.2f}, 8), material(Shading::cloth, {0.5f, 0.53f, 0.58f, 1}, 0.1f), {0, 1.0f, 0})->casts_shadows = false;
+  place(scene, "Logo", shapes::cylinder(1.3f, 0.004f, 48), material(Shading::cloth, {0.42f, 0.06f, 0.06f, 1}, 0.1f), {0, 1.0f, 0})->casts_shadows = false;
   const glm::vec4 post_colors[4] = {{0.75f, 0.08f, 0.07f, 1}, {0.85f, 0.85f, 0.85f, 1}, {0.1f, 0.2f, 0.75f, 1}, {0.85f, 0.85f, 0.85f, 1}};
   auto post = shapes::cylinder(0.09f, 1.45f, 20);
   auto rope = shapes::cylinder(0.025f, 7.8f, 10);
@@ -174,8 +175,21 @@ Arena build_arena(Scene& scene) {
 
   // The hall: a dark floor, tiers of seats and a crowd of cards, each tier one mesh.
   place(scene, "Floor", shapes::plane({60, 60}), material(Shading::lit, {0.05f, 0.05f, 0.06f, 1}, 0.3f), {0, 0, 0});
-  auto card = shapes::box({0.42f, 0.62f, 0.05f});
   Random rng(7);
+  // Spectators wear one of a few colours: each card variant's uvs point at one texel of a palette.
+  const std::uint8_t palette[] = {70, 62, 58, 255, 40, 48, 70, 255, 88, 36, 34, 255, 36, 58, 44, 255,
+                                  96, 86, 70, 255, 54, 42, 64, 255, 28, 28, 32, 255, 110, 104, 98, 255};
+  std::vector<std::shared_ptr<Mesh>> cards;
+  for (int i = 0; i < 8; ++i) {
+    auto c = shapes::plane({0.42f, 0.62f});
+    for (auto& p : c->positions) p = {p.x, p.z, 0};
+    for (auto& n : c->normals) n = {0, 0, -1};
+    for (auto& uv : c->uvs) uv = {(float(i) + 0.5f) / 8, 0.5f};
+    c->finish();
+    cards.push_back(c);
+  }
+  auto crowd_material = material(Shading::cloth, {1, 1, 1, 1});
+  crowd_material->set_main_texture(Texture::from_rgba(8, 1, palette, false));
   std::vector<CombineEntry> crowd;
   std::vector<CombineEntry> seats;
   auto tier = shapes::box({1, 0.45f, 0.9f});
@@ -187,13 +201,25 @@ Arena build_arena(Scene& scene) {
       seats.push_back({tier.get(), turn * glm::translate(glm::mat4(1), {0, y + 0.22f, d}) * glm::scale(glm::mat4(1), {2 * d, 1, 1})});
       for (float x = -d + 0.4f; x < d - 0.4f; x += 0.55f) {
         const glm::mat4 at = turn * glm::translate(glm::mat4(1), {x + rng.range(-0.08f, 0.08f), y + 0.45f + 0.31f + rng.range(0.0f, 0.1f), d - 0.1f}) *
-                             glm::rotate(glm::mat4(1), glm::radians(180.0f + rng.range(-15.0f, 15.0f)), glm::vec3(0, 1, 0));
-        crowd.push_back({card.get(), at});
+                             glm::rotate(glm::mat4(1), glm::radians(rng.range(-15.0f, 15.0f)), glm::vec3(0, 1, 0));
+        crowd.push_back({cards[std::size_t(rng.range(0, 8))].get(), at});
       }
     }
   }
   place(scene, "Seats", combine_meshes(seats), material(Shading::lit, {0.09f, 0.09f, 0.11f, 1}, 0.1f), {0, 0, 0});
-  place(scene, "Crowd", combine_meshes(crowd), material(Shading::cloth, {0.3f, 0.26f, 0.24f, 1}), {0, 0, 0})->casts_shadows = false;
+  place(scene, "Crowd", combine_meshes(crowd), crowd_material, {0, 0, 0})->casts_shadows = false;
+
+  // A lighting truss over the ring: a dark frame with glowing lamps.
+  auto beam = material(Shading::lit, {0.12f, 0.12f, 0.13f, 1}, 0.6f, 0.7f);
+  auto lamp = material(Shading::unlit, {1, 0.95f, 0.85f, 1});
+  for (int i = 0; i < 2; ++i) {
+    place(scene, "Truss", shapes::box({9.4f, 0.3f, 0.3f}), beam, {0, 7.2f, i ? 4.6f : -4.6f})->casts_shadows = false;
+    place(scene, "Truss", shapes::box({0.3f, 0.3f, 9.4f}), beam, {i ? 4.6f : -4.6f, 7.2f, 0})->casts_shadows = false;
+  }
+  auto bulb = shapes::sphere(0.16f, 12, 6);
+  for (int i = 0; i < 6; ++i)
+    for (int side = 0; side < 2; ++side)
+      place(scene, "Lamp", bulb, lamp, {-3.5f + 1.4f * float(i), 6.95f, side ? 4.6f : -4.6f})->casts_shadows = false;
 
   // Two fighters facing each other across the centre.
   auto figure = figure_mesh();

@@ -115,11 +115,18 @@ void Renderer::render_picture() {
   p.drawer.prepare(p.list);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, size.x, size.y);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // A first camera that clears the whole picture leaves nothing to clear before it.
+  const bool covered = !p.list.cameras.empty() && p.list.cameras[0]->clear == ClearMode::color && !scaled &&
+                       (p.layers.empty() || p.layers[0].order >= p.list.cameras[0]->depth) &&
+                       p.list.cameras[0]->viewport.x <= 0 && p.list.cameras[0]->viewport.y <= 0 &&
+                       p.list.cameras[0]->viewport.w >= 1 && p.list.cameras[0]->viewport.h >= 1;
+  if (!covered) {
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
   std::size_t next_layer = 0;
   auto draw_layers_until = [&](float order, bool all) {
