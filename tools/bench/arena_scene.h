@@ -8,7 +8,7 @@
 namespace zub::bench {
 
 struct Arena {
-  std::vector<Object*> fighters;  // their roots
+  std::vector<Object*> fighters;            // their roots
   std::vector<std::vector<Object*>> bones;  // of each fighter, shoulders and elbows first
   int triangles = 0;
 };

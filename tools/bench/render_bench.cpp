@@ -7,10 +7,6 @@
 #include "arena_scene.h"
 #include "bench.h"
 #include "platform/render/particles.h"
-#include "platform/render/light.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/camera.h"
-#include "platform/scene/object.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 
@@ -20,7 +16,8 @@ namespace {
 double cpu_seconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
 }  // namespace
@@ -37,20 +34,15 @@ ZUB_BENCH("render") {
     bench::pose_arena(arena, float(i) / 60.0f);
     engine.frame(true);
   }
-  if (std::getenv("EXP_NOSHADOW")) for (auto& o : engine.active_scene()->objects()) if (auto* l = o->get<Light>()) l->shadows = false;
-  if (std::getenv("EXP_HALF")) view.set_resolution({640, 360});
-  if (std::getenv("EXP_NOFIGHTERS")) for (auto* f : arena.fighters) f->set_active(false);
-  if (std::getenv("EXP_NOCROWD")) { engine.active_scene()->find("Crowd")->set_active(false); engine.active_scene()->find("Seats")->set_active(false);}
-  if (std::getenv("EXP_EMPTY")) for (auto* o : engine.active_scene()->roots()) if (!o->get<Camera>()) o->set_active(false);
-  if (std::getenv("EXP_RECV")) for (const char* n : {"Floor", "Crowd", "Seats", "Platform"}) engine.active_scene()->find(n)->get<MeshRenderer>()->receives_shadows = false;
   view.times().clear();
   const double cpu_before = cpu_seconds();
-  for (int i = 0; i < 120; ++i) {
+  constexpr int pictures = 120;
+  for (int i = 0; i < pictures; ++i) {
     bench::pose_arena(arena, float(i + 10) / 60.0f);
     if (i % 40 == 0) arena.bones[1][2]->get_in_children<ParticleSystem>()->emit(30);
     engine.frame(true);
   }
-  const double cpu_ms = (cpu_seconds() - cpu_before) * 1000 / 120;
+  const double cpu_ms = (cpu_seconds() - cpu_before) * 1000 / pictures;
   if (const char* file = std::getenv("ZUB_BENCH_PICTURE")) view.shot(file);
   return {{"fight picture, 1280 x 720, median", view.times().median(), "ms", 14},
           {"fight picture, 1280 x 720, 99th percentile", view.times().p99(), "ms", 0},

@@ -24,7 +24,7 @@ class Camera : public Component {
   float depth = 0;           // drawing order among cameras and screen layers; lower first
   ClearMode clear = ClearMode::color;
   glm::vec4 clear_color{0.015f, 0.016f, 0.022f, 1};  // sRGB
-  Rect viewport{0, 0, 1, 1};  // the part of the 3D view it draws, as fractions from the bottom left
+  Rect viewport{0, 0, 1, 1};    // the part of the 3D view it draws, as fractions from the bottom left
   unsigned culling_mask = ~0u;  // draws the objects whose layer shares a bit with it
 
   glm::mat4 view_matrix() const;

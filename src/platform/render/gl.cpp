@@ -42,7 +42,7 @@ GLuint program(std::string_view vertex_source, std::string_view fragment_source)
   const GLuint p = glCreateProgram();
   glAttachShader(p, vs);
   glAttachShader(p, fs);
-  static constexpr const char* names[] = {"a_position", "a_normal", "a_tangent", "a_uv",
+  static constexpr const char* names[] = {"a_position", "a_normal",  "a_tangent", "a_uv",
                                           "a_joints",   "a_weights", "a_color"};
   for (GLuint i = 0; i < 7; ++i) glBindAttribLocation(p, i, names[i]);
   glLinkProgram(p);

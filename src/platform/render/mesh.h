@@ -50,11 +50,11 @@ class Mesh {
 
   std::string name;
   std::vector<glm::vec3> positions;
-  std::vector<glm::vec3> normals;    // one per position
-  std::vector<glm::vec4> tangents;   // xyz along +u, w the sign of the bitangent; empty: derived
-  std::vector<glm::vec2> uvs;        // empty: all zero; v grows up the picture
-  std::vector<glm::u8vec4> joints;   // skinned meshes: four bone indices a vertex
-  std::vector<glm::vec4> weights;    // and their weights, summing to 1
+  std::vector<glm::vec3> normals;       // one per position
+  std::vector<glm::vec4> tangents;      // xyz along +u, w the sign of the bitangent; empty: derived
+  std::vector<glm::vec2> uvs;           // empty: all zero; v grows up the picture
+  std::vector<glm::u8vec4> joints;      // skinned meshes: four bone indices a vertex
+  std::vector<glm::vec4> weights;       // and their weights, summing to 1
   std::vector<glm::mat4> inverse_bind;  // skinned meshes: mesh space to each bone's space at rest
   std::vector<std::uint32_t> indices;
   std::vector<SubMesh> submeshes;  // empty: one, all indices

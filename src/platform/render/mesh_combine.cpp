@@ -15,9 +15,11 @@ std::shared_ptr<Mesh> combine_meshes(std::span<const CombineEntry> entries, bool
     const bool mirrored = glm::determinant(glm::mat3(e.transform)) < 0;
     for (std::size_t i = 0; i < m.positions.size(); ++i) {
       out->positions.push_back(glm::vec3(e.transform * glm::vec4(m.positions[i], 1)));
-      out->normals.push_back(glm::normalize(normal_matrix * (i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0))));
+      out->normals.push_back(
+          glm::normalize(normal_matrix * (i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0))));
       const glm::vec4 t = i < m.tangents.size() ? m.tangents[i] : glm::vec4(1, 0, 0, 1);
-      out->tangents.push_back(glm::vec4(glm::normalize(glm::mat3(e.transform) * glm::vec3(t)), mirrored ? -t.w : t.w));
+      out->tangents.push_back(
+          glm::vec4(glm::normalize(glm::mat3(e.transform) * glm::vec3(t)), mirrored ? -t.w : t.w));
       out->uvs.push_back(i < m.uvs.size() ? m.uvs[i] : glm::vec2(0));
       if (any_joint) {
         out->joints.push_back(glm::u8vec4(std::uint8_t(std::max(e.joint, 0)), 0, 0, 0));

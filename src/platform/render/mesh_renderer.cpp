@@ -107,8 +107,10 @@ unsigned SkinnedMeshRenderer::shape_buffer() {
     const float w = weights_[s] / 100.0f;
     if (w == 0) continue;
     const BlendShape& bs = m.blend_shapes[s];
-    for (std::size_t i = 0; i < bs.positions.size() && i < m.positions.size(); ++i) shape[i * 2] += bs.positions[i] * w;
-    for (std::size_t i = 0; i < bs.normals.size() && i < m.positions.size(); ++i) shape[i * 2 + 1] += bs.normals[i] * w;
+    for (std::size_t i = 0; i < bs.positions.size() && i < m.positions.size(); ++i)
+      shape[i * 2] += bs.positions[i] * w;
+    for (std::size_t i = 0; i < bs.normals.size() && i < m.positions.size(); ++i)
+      shape[i * 2 + 1] += bs.normals[i] * w;
   }
   if (!vbo_) glGenBuffers(1, &vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);

@@ -50,8 +50,8 @@ class Model {
   static std::shared_ptr<const Model> load(std::string_view resource_name);
   // A file, or the bytes of one (binary .glb or JSON .gltf; files beside it are found from base_dir).
   static std::shared_ptr<Model> load_file(const std::filesystem::path& file);
-  static std::shared_ptr<Model> parse(std::span<const std::uint8_t> bytes, const std::filesystem::path& base_dir,
-                                      std::string name);
+  static std::shared_ptr<Model> parse(std::span<const std::uint8_t> bytes,
+                                      const std::filesystem::path& base_dir, std::string name);
 
   // Builds the model's objects as the last child of parent (or a root); returns the instance's root,
   // which is named after the model.

@@ -56,9 +56,15 @@ std::vector<glm::vec4> read(const tinygltf::Model& m, int index) {
       const std::uint8_t* p = e + c * size;
       float v = 0;
       switch (a.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, p, 4); break;
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = a.normalized ? *p / 255.0f : *p; break;
-        case TINYGLTF_COMPONENT_TYPE_BYTE: v = a.normalized ? std::max(std::int8_t(*p) / 127.0f, -1.0f) : std::int8_t(*p); break;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+          std::memcpy(&v, p, 4);
+          break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+          v = a.normalized ? *p / 255.0f : *p;
+          break;
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+          v = a.normalized ? std::max(std::int8_t(*p) / 127.0f, -1.0f) : std::int8_t(*p);
+          break;
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
           std::uint16_t s;
           std::memcpy(&s, p, 2);
@@ -77,7 +83,8 @@ std::vector<glm::vec4> read(const tinygltf::Model& m, int index) {
           v = float(s);
           break;
         }
-        default: break;
+        default:
+          break;
       }
       out[i][c] = v;
     }
@@ -149,7 +156,8 @@ struct GltfReader {
     const auto& f = pbr.baseColorFactor;
     m->set_color("_Color", glm::vec4(f[0], f[1], f[2], f[3]));
     m->set_float("_Shininess", float(1.0 - pbr.roughnessFactor));
-    if (auto t = texture(pbr.baseColorTexture.index)) m->set_texture(shading == Shading::skin ? "_DiffuseBase" : "_MainTex", t);
+    if (auto t = texture(pbr.baseColorTexture.index))
+      m->set_texture(shading == Shading::skin ? "_DiffuseBase" : "_MainTex", t);
     if (auto t = texture(g.normalTexture.index)) m->set_texture("_NormalMap", t);
     if (g.extras.Has("textures")) {
       const auto& named = g.extras.Get("textures");
@@ -172,7 +180,8 @@ struct GltfReader {
     std::vector<std::string> target_names;
     if (g.extras.Has("targetNames")) {
       const auto& names = g.extras.Get("targetNames");
-      for (std::size_t i = 0; i < names.ArrayLen(); ++i) target_names.push_back(names.Get(int(i)).Get<std::string>());
+      for (std::size_t i = 0; i < names.ArrayLen(); ++i)
+        target_names.push_back(names.Get(int(i)).Get<std::string>());
     }
     for (const auto& p : g.primitives) {
       if (p.mode != TINYGLTF_MODE_TRIANGLES) continue;
@@ -188,8 +197,9 @@ struct GltfReader {
         mesh->positions.push_back(flip(glm::vec3(positions[i])));
         mesh->normals.push_back(i < normals.size() ? flip(glm::vec3(normals[i])) : glm::vec3(0, 1, 0));
         if (!tangents.empty())
-          mesh->tangents.push_back(i < tangents.size() ? glm::vec4(flip(glm::vec3(tangents[i])), -tangents[i].w)
-                                                       : glm::vec4(1, 0, 0, 1));
+          mesh->tangents.push_back(i < tangents.size()
+                                       ? glm::vec4(flip(glm::vec3(tangents[i])), -tangents[i].w)
+                                       : glm::vec4(1, 0, 0, 1));
         const glm::vec2 uv = i < uvs.size() ? glm::vec2(uvs[i]) : glm::vec2(0);
         mesh->uvs.push_back({uv.x, 1 - uv.y});
         if (!joints.empty()) {
@@ -204,7 +214,8 @@ struct GltfReader {
       if (mesh->blend_shapes.size() < p.targets.size()) mesh->blend_shapes.resize(p.targets.size());
       for (std::size_t t = 0; t < mesh->blend_shapes.size(); ++t) {
         BlendShape& shape = mesh->blend_shapes[t];
-        if (shape.name.empty()) shape.name = t < target_names.size() ? target_names[t] : "shape" + std::to_string(t);
+        if (shape.name.empty())
+          shape.name = t < target_names.size() ? target_names[t] : "shape" + std::to_string(t);
         shape.positions.resize(base, glm::vec3(0));
         shape.normals.resize(base, glm::vec3(0));
         std::vector<glm::vec4> dp, dn;
@@ -225,7 +236,8 @@ struct GltfReader {
         for (std::uint32_t i = 0; i < n; ++i) indices.push_back(i);
       SubMesh sub{std::uint32_t(mesh->indices.size()), std::uint32_t(indices.size() / 3 * 3)};
       for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        mesh->indices.insert(mesh->indices.end(), {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
+        mesh->indices.insert(mesh->indices.end(),
+                             {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
       mesh->submeshes.push_back(sub);
       entry.materials.push_back(material(p.material));
     }
@@ -254,13 +266,14 @@ struct GltfReader {
       m = mirror * m * mirror;
       n.position = glm::vec3(m[3]);
       n.scale = {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
-      n.rotation = glm::quat_cast(glm::mat3(glm::vec3(m[0]) / n.scale.x, glm::vec3(m[1]) / n.scale.y,
-                                            glm::vec3(m[2]) / n.scale.z));
+      n.rotation = glm::quat_cast(
+          glm::mat3(glm::vec3(m[0]) / n.scale.x, glm::vec3(m[1]) / n.scale.y, glm::vec3(m[2]) / n.scale.z));
     } else {
       if (g.translation.size() == 3)
         n.position = flip(glm::vec3(g.translation[0], g.translation[1], g.translation[2]));
       if (g.rotation.size() == 4)  // glTF stores x, y, z, w
-        n.rotation = glm::quat(float(g.rotation[3]), float(g.rotation[0]), -float(g.rotation[1]), -float(g.rotation[2]));
+        n.rotation = glm::quat(float(g.rotation[3]), float(g.rotation[0]), -float(g.rotation[1]),
+                               -float(g.rotation[2]));
       if (g.scale.size() == 3) n.scale = glm::vec3(g.scale[0], g.scale[1], g.scale[2]);
     }
     n.mesh = g.mesh;
@@ -279,7 +292,8 @@ struct GltfReader {
       for (int root : gltf.scenes[std::size_t(scene)].nodes) node(root, -1, remap);
     for (const auto& s : gltf.skins) {
       Model::Skin skin;
-      for (int j : s.joints) skin.joints.push_back(j >= 0 && j < int(remap.size()) ? remap[std::size_t(j)] : -1);
+      for (int j : s.joints)
+        skin.joints.push_back(j >= 0 && j < int(remap.size()) ? remap[std::size_t(j)] : -1);
       model.skins_.push_back(skin);
     }
     // The inverse bind matrices belong to the meshes drawn with the skin.
@@ -298,7 +312,8 @@ struct GltfReader {
     if (accessor < 0) return out;
     const auto& a = gltf.accessors[std::size_t(accessor)];
     const auto& view = gltf.bufferViews[std::size_t(a.bufferView)];
-    const std::uint8_t* base = gltf.buffers[std::size_t(view.buffer)].data.data() + view.byteOffset + a.byteOffset;
+    const std::uint8_t* base =
+        gltf.buffers[std::size_t(view.buffer)].data.data() + view.byteOffset + a.byteOffset;
     for (std::size_t i = 0; i < count && i < a.count; ++i) {
       glm::mat4 m;
       std::memcpy(&m, base + i * 64, 64);
@@ -308,17 +323,18 @@ struct GltfReader {
   }
 };
 
-std::shared_ptr<Model> Model::parse(std::span<const std::uint8_t> bytes, const std::filesystem::path& base_dir,
-                                    std::string name) {
+std::shared_ptr<Model> Model::parse(std::span<const std::uint8_t> bytes,
+                                    const std::filesystem::path& base_dir, std::string name) {
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(decode_into, nullptr);
   tinygltf::Model gltf;
   std::string err, warn;
   const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
-  const bool ok = binary ? loader.LoadBinaryFromMemory(&gltf, &err, &warn, bytes.data(), unsigned(bytes.size()),
-                                                       base_dir.string())
-                         : loader.LoadASCIIFromString(&gltf, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
-                                                      unsigned(bytes.size()), base_dir.string());
+  const bool ok =
+      binary ? loader.LoadBinaryFromMemory(&gltf, &err, &warn, bytes.data(), unsigned(bytes.size()),
+                                           base_dir.string())
+             : loader.LoadASCIIFromString(&gltf, &err, &warn, reinterpret_cast<const char*>(bytes.data()),
+                                          unsigned(bytes.size()), base_dir.string());
   if (!ok) {
     log::error("the model \"{}\" cannot be read: {}", name, err);
     return nullptr;

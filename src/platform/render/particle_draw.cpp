@@ -73,8 +73,8 @@ void SceneDrawer::draw_particles(Frame& f) {
         b = u * half * std::abs(std::cos(q.age * 9.0f + q.phase));  // the paper turns edge-on and back
       }
       const glm::vec3 c = q.position;
-      const ParticleVertex v0{c - a - b, {0, 0}, color}, v1{c + a - b, {1, 0}, color}, v2{c + a + b, {1, 1}, color},
-          v3{c - a + b, {0, 1}, color};
+      const ParticleVertex v0{c - a - b, {0, 0}, color}, v1{c + a - b, {1, 0}, color},
+          v2{c + a + b, {1, 1}, color}, v3{c - a + b, {0, 1}, color};
       vertices.insert(vertices.end(), {v0, v1, v2, v0, v2, v3});
     }
     if (vertices.empty()) continue;

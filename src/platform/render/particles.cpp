@@ -15,7 +15,7 @@ void ParticleSystem::emit(int count) {
   const glm::vec3 axis = glm::normalize(turn * (glm::length(direction) > 0 ? direction : glm::vec3(0, 1, 0)));
   // Two directions across the axis, to tilt each particle inside the cone.
   const glm::vec3 side = glm::normalize(glm::abs(axis.y) < 0.9f ? glm::cross(axis, glm::vec3(0, 1, 0))
-                                                                 : glm::cross(axis, glm::vec3(1, 0, 0)));
+                                                                : glm::cross(axis, glm::vec3(1, 0, 0)));
   const glm::vec3 other = glm::cross(axis, side);
   for (int i = 0; i < count && int(particles_.size()) < max_particles; ++i) {
     const float tilt = glm::radians(cone) * std::sqrt(random_.value());

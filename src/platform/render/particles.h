@@ -15,25 +15,25 @@ namespace zub {
 
 class ParticleSystem : public Component {
  public:
-  std::shared_ptr<Texture> texture;  // none: a soft round dot
+  std::shared_ptr<Texture> texture;           // none: a soft round dot
   Blending blending = Blending::transparent;  // transparent or additive
-  float lifetime = 1.0f;         // seconds
-  float lifetime_spread = 0.3f;  // a fraction: each particle lives lifetime x (1 +- spread)
-  float speed = 2.0f;            // metres a second at birth
-  float speed_spread = 0.5f;     // a fraction
-  glm::vec3 direction{0, 1, 0};  // in the object's space
-  float cone = 30.0f;            // degrees around the direction
-  float size = 0.04f;            // metres across at birth
-  float end_size = 0.02f;        // and at death
-  float stretch = 0;             // extra length in seconds of travel: sparks and drops streak
-  glm::vec3 gravity{0, -9.81f, 0};  // metres a second squared, in the world
-  float drag = 0;                   // fraction of speed lost a second
-  glm::vec4 start_color{1};         // sRGB with alpha, over life from start to end
+  float lifetime = 1.0f;                      // seconds
+  float lifetime_spread = 0.3f;               // a fraction: each particle lives lifetime x (1 +- spread)
+  float speed = 2.0f;                         // metres a second at birth
+  float speed_spread = 0.5f;                  // a fraction
+  glm::vec3 direction{0, 1, 0};               // in the object's space
+  float cone = 30.0f;                         // degrees around the direction
+  float size = 0.04f;                         // metres across at birth
+  float end_size = 0.02f;                     // and at death
+  float stretch = 0;                          // extra length in seconds of travel: sparks and drops streak
+  glm::vec3 gravity{0, -9.81f, 0};            // metres a second squared, in the world
+  float drag = 0;                             // fraction of speed lost a second
+  glm::vec4 start_color{1};                   // sRGB with alpha, over life from start to end
   glm::vec4 end_color{1, 1, 1, 0};
-  std::vector<glm::vec4> palette;   // when set, each particle's colour is one of these times the above
-  float rate = 0;                   // particles a second while enabled; 0 emits only bursts
+  std::vector<glm::vec4> palette;  // when set, each particle's colour is one of these times the above
+  float rate = 0;                  // particles a second while enabled; 0 emits only bursts
   int max_particles = 1000;
-  float flutter = 0;                // confetti: how strongly each piece tumbles, 0 to 1
+  float flutter = 0;  // confetti: how strongly each piece tumbles, 0 to 1
 
   // Throws count particles now, from the object's position.
   void emit(int count);

@@ -45,7 +45,8 @@ struct ViewTarget {
 void blit(GLuint from, glm::ivec2 from_size, GLuint to, glm::ivec2 to_size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, from_size.x, from_size.y, 0, 0, to_size.x, to_size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, from_size.x, from_size.y, 0, 0, to_size.x, to_size.y, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
@@ -150,7 +151,8 @@ void Renderer::render_picture() {
     }
     const glm::ivec2 target = scaled ? view_size : size;
     const glm::ivec4 viewport(int(r.x * float(target.x)), int(r.y * float(target.y)),
-                              std::max(1, int(r.w * float(target.x))), std::max(1, int(r.h * float(target.y))));
+                              std::max(1, int(r.w * float(target.x))),
+                              std::max(1, int(r.h * float(target.y))));
     p.drawer.draw(*camera, p.list, viewport);
     if (scaled) blit(p.view.fbo, view_size, 0, size);
   }

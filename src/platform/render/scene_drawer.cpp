@@ -61,10 +61,15 @@ void SceneDrawer::prepare(DrawList& list) { has_shadow_ = shadow_.render(list); 
 void SceneDrawer::draw(Camera& camera, DrawList& list, glm::ivec4 viewport) {
   const float aspect = float(viewport.z) / float(std::max(viewport.w, 1));
   camera.set_aspect(aspect);
-  Frame frame{camera, list, camera.projection_matrix(aspect) * camera.view_matrix(), camera.object().position(),
-              camera.object().forward(), {}};
+  Frame frame{camera,
+              list,
+              camera.projection_matrix(aspect) * camera.view_matrix(),
+              camera.object().position(),
+              camera.object().forward(),
+              {}};
   if (auto* cc = camera.object().get<ColorCorrection>(); cc && cc->enabled())
-    frame.grade = {{std::exp2(cc->exposure), cc->contrast, cc->saturation, 1}, glm::vec3(cc->tint) * cc->tint.w};
+    frame.grade = {{std::exp2(cc->exposure), cc->contrast, cc->saturation, 1},
+                   glm::vec3(cc->tint) * cc->tint.w};
   glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
   glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
   glEnable(GL_SCISSOR_TEST);
@@ -108,13 +113,14 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
   } else {
-    // Fewer program and texture changes; near first, so hidden pixels are not shaded.
+    // Near first, so that the depth test spares hidden pixels their shading: a software rasteriser
+    // pays far more for pixels than for switching programs.
+    auto reach = [&](const Bounds& b) {
+      const glm::vec3 nearest = glm::clamp(f.eye, b.min, b.max);
+      return glm::dot(nearest - f.eye, nearest - f.eye);
+    };
     std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-      const DrawItem &x = list.items[a], &y = list.items[b];
-      const auto kx = std::pair(int(x.renderer->material(0) ? x.renderer->material(0)->shading : Shading::lit), x.skinned);
-      const auto ky = std::pair(int(y.renderer->material(0) ? y.renderer->material(0)->shading : Shading::lit), y.skinned);
-      if (kx != ky) return kx < ky;
-      return glm::dot(x.bounds.center() - f.eye, f.forward) < glm::dot(y.bounds.center() - f.eye, f.forward);
+      return reach(list.items[a].bounds) < reach(list.items[b].bounds);
     });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -124,7 +130,8 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
   glm::vec4 light_vector[max_lights], light_color[max_lights];
   const int light_count = int(std::min<std::size_t>(list.lights.size(), max_lights));
   int directional_count = 0;  // they come first in the list
-  while (directional_count < light_count && list.lights[std::size_t(directional_count)]->kind == LightKind::directional)
+  while (directional_count < light_count &&
+         list.lights[std::size_t(directional_count)]->kind == LightKind::directional)
     ++directional_count;
   for (int i = 0; i < light_count; ++i) {
     const Light& l = *list.lights[std::size_t(i)];
@@ -162,8 +169,8 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
       variant.shading = m->shading;
       variant.skinned = item.skinned;
       variant.cutout = m->blending == Blending::cutout;
-      variant.shadowed = has_shadow_ && r.receives_shadows && m->shading != Shading::unlit &&
-                         shadow_.covers(item.bounds);
+      variant.shadowed =
+          has_shadow_ && r.receives_shadows && m->shading != Shading::unlit && shadow_.covers(item.bounds);
       variant.main_texture = main != nullptr;
       variant.normal_map = normal != nullptr && m->shading != Shading::unlit;
       variant.spec_map = spec != nullptr && m->shading != Shading::unlit;
@@ -188,7 +195,8 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
       }
       if (uploaded != &item) {
         if (item.skinned)
-          glUniformMatrix4fv(p.bones, GLsizei(item.bone_count), GL_FALSE, glm::value_ptr(list.bones[item.first_bone]));
+          glUniformMatrix4fv(p.bones, GLsizei(item.bone_count), GL_FALSE,
+                             glm::value_ptr(list.bones[item.first_bone]));
         else
           glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
         uploaded = &item;

@@ -11,7 +11,8 @@ extern const char* const particle_vertex;
 extern const char* const particle_fragment;
 extern const char* const canvas_vertex;
 extern const char* const canvas_fragment;
-extern const char* const fog;     // the fog factor, for the stage that computes it
-extern const char* const finish;  // fog colour and colour correction, shared by the surface and particle programs
+extern const char* const fog;  // the fog factor, for the stage that computes it
+extern const char* const
+    finish;  // fog colour and colour correction, shared by the surface and particle programs
 
 }  // namespace zub::glsl

@@ -11,9 +11,10 @@ namespace zub {
 namespace {
 
 std::string header(std::string_view defines) {
-  return fmt::format("#version 300 es\nprecision highp float;\nprecision highp int;\n#define MAX_BONES {}\n"
-                     "#define MAX_LIGHTS {}\n{}\n",
-                     max_bones, max_lights, defines);
+  return fmt::format(
+      "#version 300 es\nprecision highp float;\nprecision highp int;\n#define MAX_BONES {}\n"
+      "#define MAX_LIGHTS {}\n{}\n",
+      max_bones, max_lights, defines);
 }
 
 // A program cache that forgets what was made in an earlier context.
@@ -55,14 +56,15 @@ const SurfaceProgram& surface_program(const SurfaceVariant& v) {
   if (s.id) return s;
   static constexpr const char* kinds[] = {"LIT", "SKIN", "CLOTH", "UNLIT"};
   std::string defines = std::string("#define ") + kinds[int(v.shading)] + "\n";
-  const std::pair<bool, const char*> features[] = {{v.skinned, "SKINNED"},        {v.cutout, "CUTOUT"},
-                                                   {v.shadowed, "SHADOWED"},      {v.main_texture, "MAIN_TEX"},
-                                                   {v.normal_map, "NORMAL_MAP"},  {v.spec_map, "SPEC_MAP"},
-                                                   {v.overlay1, "OVERLAY1"},      {v.overlay2, "OVERLAY2"}};
+  const std::pair<bool, const char*> features[] = {{v.skinned, "SKINNED"},       {v.cutout, "CUTOUT"},
+                                                   {v.shadowed, "SHADOWED"},     {v.main_texture, "MAIN_TEX"},
+                                                   {v.normal_map, "NORMAL_MAP"}, {v.spec_map, "SPEC_MAP"},
+                                                   {v.overlay1, "OVERLAY1"},     {v.overlay2, "OVERLAY2"}};
   for (auto [on, name] : features)
     if (on) defines += std::string("#define ") + name + "\n";
   const std::string h = header(defines);
-  const GLuint p = gl::program(h + glsl::fog + glsl::surface_vertex, h + glsl::finish + glsl::surface_fragment);
+  const GLuint p =
+      gl::program(h + glsl::fog + glsl::surface_vertex, h + glsl::finish + glsl::surface_fragment);
   auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
   s = SurfaceProgram{p,
                      u("u_model"),
@@ -102,10 +104,14 @@ const DepthProgram& depth_program(bool skinned, bool cutout) {
   static Programs<DepthProgram, 4> cache;
   DepthProgram& d = cache.at((skinned ? 2 : 0) + (cutout ? 1 : 0));
   if (d.id) return d;
-  const std::string h = header(std::string(skinned ? "#define SKINNED\n" : "") + (cutout ? "#define CUTOUT" : ""));
+  const std::string h =
+      header(std::string(skinned ? "#define SKINNED\n" : "") + (cutout ? "#define CUTOUT" : ""));
   const GLuint p = gl::program(h + glsl::depth_vertex, h + glsl::depth_fragment);
-  d = DepthProgram{p, glGetUniformLocation(p, "u_model"), glGetUniformLocation(p, "u_view_proj"),
-                   glGetUniformLocation(p, "u_bones"), glGetUniformLocation(p, "u_tex_main"),
+  d = DepthProgram{p,
+                   glGetUniformLocation(p, "u_model"),
+                   glGetUniformLocation(p, "u_view_proj"),
+                   glGetUniformLocation(p, "u_bones"),
+                   glGetUniformLocation(p, "u_tex_main"),
                    glGetUniformLocation(p, "u_cutout")};
   bind_units(p, {{"u_tex_main", unit_main}});
   return d;
@@ -116,10 +122,19 @@ const ParticleProgram& particle_program() {
   ParticleProgram& d = cache.at(0);
   if (d.id) return d;
   const std::string h = header("");
-  const GLuint p = gl::program(h + glsl::particle_vertex, h + glsl::fog + glsl::finish + glsl::particle_fragment);
+  const GLuint p =
+      gl::program(h + glsl::particle_vertex, h + glsl::fog + glsl::finish + glsl::particle_fragment);
   auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
-  d = ParticleProgram{p,           u("u_view_proj"),  u("u_texture"), u("u_fog_mode"), u("u_fog_color"),
-                      u("u_fog_params"), u("u_camera_pos"), u("u_grade"),   u("u_grade_tint"), u("u_additive")};
+  d = ParticleProgram{p,
+                      u("u_view_proj"),
+                      u("u_texture"),
+                      u("u_fog_mode"),
+                      u("u_fog_color"),
+                      u("u_fog_params"),
+                      u("u_camera_pos"),
+                      u("u_grade"),
+                      u("u_grade_tint"),
+                      u("u_additive")};
   bind_units(p, {{"u_texture", 0}});
   return d;
 }

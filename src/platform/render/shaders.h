@@ -10,7 +10,7 @@
 namespace zub {
 
 constexpr int max_bones = 96;  // bones a skinned mesh may have
-constexpr int max_lights = 4;  // lights that reach a surface
+constexpr int max_lights = 6;  // lights that reach a surface: directional ones per pixel, points per vertex
 
 // Uniform locations of a surface program; -1 where the program has no such uniform.
 struct SurfaceProgram {

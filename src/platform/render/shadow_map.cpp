@@ -44,7 +44,8 @@ void ShadowMap::ensure(int size) {
   }
   size_ = size;
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -59,7 +60,8 @@ void ShadowMap::ensure(int size) {
 }
 
 bool ShadowMap::render(DrawList& list) {
-  if (list.lights.empty() || list.lights[0]->kind != LightKind::directional || !list.lights[0]->shadows) return false;
+  if (list.lights.empty() || list.lights[0]->kind != LightKind::directional || !list.lights[0]->shadows)
+    return false;
   const Light& light = *list.lights[0];
   glm::vec3 center = light.shadow_center;
   float radius = light.shadow_radius;
@@ -89,7 +91,8 @@ bool ShadowMap::render(DrawList& list) {
   view = glm::translate(glm::mat4(1), glm::vec3(snapped - glm::vec2(origin), 0)) * view;
   const glm::mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.5f, radius * 4.0f);
   const glm::mat4 view_proj = proj * view;
-  const glm::mat4 bias = glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
+  const glm::mat4 bias =
+      glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
   matrix_ = bias * view_proj;
 
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -135,7 +138,8 @@ void draw_depth(DrawList& list, const glm::mat4& view_proj, bool shadow_casters_
       }
       if (uploaded != &item) {
         if (item.skinned)
-          glUniformMatrix4fv(p.bones, GLsizei(item.bone_count), GL_FALSE, glm::value_ptr(list.bones[item.first_bone]));
+          glUniformMatrix4fv(p.bones, GLsizei(item.bone_count), GL_FALSE,
+                             glm::value_ptr(list.bones[item.first_bone]));
         else
           glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
         uploaded = &item;

@@ -21,8 +21,8 @@ void grid(Mesh& m, int nu, int nv, F point) {
     }
   for (int j = 0; j < nv; ++j)
     for (int i = 0; i < nu; ++i) {
-      const std::uint32_t a = base + std::uint32_t(j * (nu + 1) + i), b = a + 1, c = a + std::uint32_t(nu + 1),
-                          d = c + 1;
+      const std::uint32_t a = base + std::uint32_t(j * (nu + 1) + i), b = a + 1,
+                          c = a + std::uint32_t(nu + 1), d = c + 1;
       // Clockwise as seen from the side the normal points to.
       m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
     }

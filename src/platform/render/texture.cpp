@@ -21,7 +21,8 @@ std::map<std::string, std::weak_ptr<Texture>, std::less<>>& cache() {
 
 std::shared_ptr<Texture> Texture::from_rgba(int width, int height, std::span<const std::uint8_t> pixels,
                                             bool mipmaps) {
-  if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * std::size_t(height) * 4) return nullptr;
+  if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * std::size_t(height) * 4)
+    return nullptr;
   auto t = std::make_shared<Texture>(Key{});
   t->width_ = width;
   t->height_ = height;
@@ -38,7 +39,8 @@ std::shared_ptr<Texture> Texture::load(std::string_view resource_name) {
   const auto file = resources::find(resource_name, extensions);
   if (!file) return nullptr;
   const std::string bytes = resources::read_text(*file);
-  auto t = decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, std::string(resource_name));
+  auto t =
+      decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, std::string(resource_name));
   if (!t) {
     log::warn("the picture \"{}\" cannot be decoded", resource_name);
     return nullptr;

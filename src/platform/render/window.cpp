@@ -38,8 +38,8 @@ Window::Window(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                             options.size.y, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.size.x, options.size.y, flags);
   if (!window_)
     throw std::runtime_error(std::string("no display: cannot open a window: ") + SDL_GetError() +
                              " (set SDL_VIDEODRIVER=offscreen to draw without one)");

@@ -27,9 +27,14 @@ TEST_F(RenderTest, DeformationMovesTheMesh) {
     float expected_x;  // metres the square moves
   };
   const Case cases[] = {
-      {"the bone moves", [](SkinnedMeshRenderer&, Object& bone) { bone.set_position({1, 0, 0}); }, 1},
+      {"the bone moves",
+       [](SkinnedMeshRenderer&, Object& bone) {
+         bone.set_position({1, 0, 0});
+       },
+       1},
       {"a shape by name", [](SkinnedMeshRenderer& r, Object&) { r.set_blend_shape_weight("Right", 100); }, 1},
-      {"a shape by index, half", [](SkinnedMeshRenderer& r, Object&) { r.set_blend_shape_weight(0, 50); }, 0.5f},
+      {"a shape by index, half", [](SkinnedMeshRenderer& r, Object&) { r.set_blend_shape_weight(0, 50); },
+       0.5f},
       {"an unknown shape", [](SkinnedMeshRenderer& r, Object&) { r.set_blend_shape_weight("Left", 100); }, 0},
   };
   Camera* cam = camera({0, 0, -3}, {0, 0, 0});

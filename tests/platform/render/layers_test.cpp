@@ -16,7 +16,9 @@ TEST_F(RenderTest, LayersBeforeACameraAreCoveredAndAfterItCover) {
   cam->clear = ClearMode::depth;  // keeps the layer drawn before it
   solid(shapes::sphere(1), {0, 0, 0}, {1, 0, 0, 1}, Shading::unlit);
   view.add_layer(0, [](Canvas2D& c) { fill(c, {0, 0, float(c.size().x), float(c.size().y)}, {0, 0, 1, 1}); });
-  view.add_layer(2, [](Canvas2D& c) { fill(c, {float(c.size().x) * 0.45f, 0, 8, float(c.size().y)}, {0, 1, 0, 1}); });
+  view.add_layer(2, [](Canvas2D& c) {
+    fill(c, {float(c.size().x) * 0.45f, 0, 8, float(c.size().y)}, {0, 1, 0, 1});
+  });
   draw();
   const glm::vec3 behind = at(0.05f, 0.5f), model = at(0.6f, 0.5f), over = at(0.47f, 0.5f);
   EXPECT_GT(behind.z, 0.9f) << "the first layer shows where there is no model";

@@ -21,7 +21,8 @@ bool faces_out(const Mesh& m) {
 }
 
 TEST(Shapes, FrontsFaceOut) {
-  for (const auto& m : {shapes::box({1, 2, 3}), shapes::sphere(1), shapes::cylinder(0.5f, 2), shapes::plane({2, 2}, 3)})
+  for (const auto& m :
+       {shapes::box({1, 2, 3}), shapes::sphere(1), shapes::cylinder(0.5f, 2), shapes::plane({2, 2}, 3)})
     EXPECT_TRUE(faces_out(*m)) << m->name;
 }
 

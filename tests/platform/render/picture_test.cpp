@@ -16,7 +16,8 @@ TEST_F(RenderTest, ColorCorrectionChangesThePictureWhileEnabled) {
     std::function<bool(glm::vec3)> holds;
   };
   const Case cases[] = {
-      {"saturation", 0, [](glm::vec3 c) { return std::abs(c.x - c.y) < 0.02f && std::abs(c.y - c.z) < 0.02f; }},
+      {"saturation", 0,
+       [](glm::vec3 c) { return std::abs(c.x - c.y) < 0.02f && std::abs(c.y - c.z) < 0.02f; }},
       {"exposure", -3, [](glm::vec3 c) { return c.x < 0.45f; }},
       {"contrast", 2, [](glm::vec3 c) { return c.x > 0.97f && c.y < 0.05f; }},
   };

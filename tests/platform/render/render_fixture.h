@@ -55,7 +55,9 @@ class RenderTest : public ::testing::Test {
   void draw() {
     image = view.capture();
     if (const char* folder = std::getenv("ZUB_TEST_PICTURES"))
-      save_png(std::filesystem::path(folder) / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png"), image);
+      save_png(std::filesystem::path(folder) /
+                   (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png"),
+               image);
   }
   // The pixel at a fraction of the picture from the bottom left.
   glm::vec3 at(float x, float y) const {
