@@ -1,6 +1,7 @@
 #include "arena_scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include <cmath>
 
@@ -194,17 +195,19 @@ Arena build_arena(Scene& scene) {
     place(scene, "Pad", shapes::box({0.26f, 1.1f, 0.26f}), material(Shading::cloth, post_colors[i]),
           {sx * 3.82f, 1.85f, sz * 3.82f});
   }
-  auto rope_m = material(Shading::lit, {0.92f, 0.92f, 0.92f, 1}, 0.5f, 0.5f);
+  // The twelve ropes are one mesh: one draw.
+  std::vector<CombineEntry> ropes;
   for (int side = 0; side < 4; ++side)
     for (int level = 0; level < 3; ++level) {
-      Object* o = scene.create("Rope");
       const float h = 1.45f + 0.38f * float(level);
-      const glm::vec3 start[4] = {{-3.9f, h, -3.9f}, {3.9f, h, -3.9f}, {3.9f, h, 3.9f}, {-3.9f, h, 3.9f}};
-      o->set_position(start[side]);
-      o->look_at(start[(side + 1) % 4]);
-      o->set_local_rotation(o->local_rotation() * glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
-      o->add<MeshRenderer>(rope, std::vector{rope_m});
+      const glm::vec3 from[4] = {{-3.9f, h, -3.9f}, {3.9f, h, -3.9f}, {3.9f, h, 3.9f}, {-3.9f, h, 3.9f}};
+      const glm::vec3 along = glm::normalize(from[(side + 1) % 4] - from[side]);
+      // The cylinder runs along +y; turn +y onto the rope's direction.
+      const glm::quat turn = glm::rotation(glm::vec3(0, 1, 0), along);
+      ropes.push_back({rope.get(), glm::translate(glm::mat4(1), from[side]) * glm::mat4_cast(turn)});
     }
+  place(scene, "Ropes", combine_meshes(ropes), material(Shading::lit, {0.92f, 0.92f, 0.92f, 1}, 0.5f, 0.5f),
+        {0, 0, 0});
 
   // The hall: a dark floor, tiers of seats and a crowd of cards, each tier one mesh.
   place(scene, "Floor", shapes::plane({60, 60}), material(Shading::lit, {0.05f, 0.05f, 0.06f, 1}, 0.3f),
@@ -251,17 +254,20 @@ Arena build_arena(Scene& scene) {
   // A lighting truss over the ring: a dark frame with glowing lamps.
   auto beam = material(Shading::lit, {0.12f, 0.12f, 0.13f, 1}, 0.6f, 0.7f);
   auto lamp = material(Shading::unlit, {1, 0.95f, 0.85f, 1});
-  for (int i = 0; i < 2; ++i) {
-    place(scene, "Truss", shapes::box({9.4f, 0.3f, 0.3f}), beam, {0, 7.2f, i ? 4.6f : -4.6f})->casts_shadows =
-        false;
-    place(scene, "Truss", shapes::box({0.3f, 0.3f, 9.4f}), beam, {i ? 4.6f : -4.6f, 7.2f, 0})->casts_shadows =
-        false;
-  }
+  auto bar = shapes::box({9.4f, 0.3f, 0.3f});
+  std::vector<CombineEntry> truss;
+  for (int i = 0; i < 4; ++i)
+    truss.push_back(
+        {bar.get(), glm::rotate(glm::mat4(1), glm::radians(90.0f * float(i)), glm::vec3(0, 1, 0)) *
+                        glm::translate(glm::mat4(1), {0, 7.2f, 4.6f})});
+  place(scene, "Truss", combine_meshes(truss), beam, {0, 0, 0})->casts_shadows = false;
   auto bulb = shapes::sphere(0.16f, 12, 6);
+  std::vector<CombineEntry> bulbs;
   for (int i = 0; i < 6; ++i)
     for (int side = 0; side < 2; ++side)
-      place(scene, "Lamp", bulb, lamp, {-3.5f + 1.4f * float(i), 6.95f, side ? 4.6f : -4.6f})->casts_shadows =
-          false;
+      bulbs.push_back(
+          {bulb.get(), glm::translate(glm::mat4(1), {-3.5f + 1.4f * float(i), 6.95f, side ? 4.6f : -4.6f})});
+  place(scene, "Lamps", combine_meshes(bulbs), lamp, {0, 0, 0})->casts_shadows = false;
 
   // Two fighters facing each other across the centre.
   auto figure = figure_mesh();
