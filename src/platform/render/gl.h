@@ -1,5 +1,5 @@
 #pragma once
-// The OpenGL ES 3.0 entry points and the few helpers that every drawing file shares.
+// The OpenGL ES 3.0 entry points, and what every drawing file shares: contexts and program linking.
 #include <GLES3/gl3.h>
 
 #include <string_view>

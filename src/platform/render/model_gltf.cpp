@@ -1,6 +1,7 @@
-// Reading glTF into a model, and the change of handedness: x is mirrored, so positions, normals and
-// tangents negate x, rotations negate y and z, matrices become S M S, and triangles swap two corners
-// to keep their front. glTF's v runs down the picture and ours up.
+// Reading glTF into a model, and the change of handedness: x is mirrored, so positions and normals
+// negate x, rotations negate y and z, matrices become S M S, and triangles swap two corners to keep
+// their front. glTF's v runs down the picture and ours up. Tangents are derived again from the
+// converted uvs, so that a normal map's green always points up its picture.
 #include <tiny_gltf.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -188,7 +189,6 @@ struct GltfReader {
       const auto base = std::uint32_t(mesh->positions.size());
       const auto positions = read(gltf, attribute(p, "POSITION"));
       const auto normals = read(gltf, attribute(p, "NORMAL"));
-      const auto tangents = read(gltf, attribute(p, "TANGENT"));
       const auto uvs = read(gltf, attribute(p, "TEXCOORD_0"));
       const auto joints = read(gltf, attribute(p, "JOINTS_0"));
       const auto weights = read(gltf, attribute(p, "WEIGHTS_0"));
@@ -196,10 +196,6 @@ struct GltfReader {
       for (std::size_t i = 0; i < n; ++i) {
         mesh->positions.push_back(flip(glm::vec3(positions[i])));
         mesh->normals.push_back(i < normals.size() ? flip(glm::vec3(normals[i])) : glm::vec3(0, 1, 0));
-        if (!tangents.empty())
-          mesh->tangents.push_back(i < tangents.size()
-                                       ? glm::vec4(flip(glm::vec3(tangents[i])), -tangents[i].w)
-                                       : glm::vec4(1, 0, 0, 1));
         const glm::vec2 uv = i < uvs.size() ? glm::vec2(uvs[i]) : glm::vec2(0);
         mesh->uvs.push_back({uv.x, 1 - uv.y});
         if (!joints.empty()) {
@@ -209,7 +205,6 @@ struct GltfReader {
           mesh->weights.push_back(sum > 0 ? w / sum : glm::vec4(1, 0, 0, 0));
         }
       }
-      if (mesh->tangents.size() != mesh->positions.size()) mesh->tangents.clear();
       // Shapes: one per target, the same in every primitive of the mesh.
       if (mesh->blend_shapes.size() < p.targets.size()) mesh->blend_shapes.resize(p.targets.size());
       for (std::size_t t = 0; t < mesh->blend_shapes.size(); ++t) {

@@ -43,5 +43,35 @@ TEST_F(RenderTest, FogTintsTheFarObject) {
   EXPECT_GT(f.z, f.x);  // mostly fog
 }
 
+TEST_F(RenderTest, NormalMapTiltsTowardItsPicturesRightAndUp) {
+  struct Case {
+    const char* tilt;
+    std::uint8_t rgb[3];  // the map's one texel
+    glm::vec3 lit_from;   // the side that should be brighter
+  };
+  const Case cases[] = {
+      {"red tilts along +u", {230, 128, 200}, {1, 0, 0}},
+      {"green tilts along +v", {128, 230, 200}, {0, 0, 1}},
+  };
+  Object* cam = scene().create("Camera");
+  cam->set_position({0, 3, 0});
+  cam->set_euler_angles({90, 0, 0});  // looking down, +z up the picture
+  cam->add<Camera>()->clear_color = {0, 0, 0, 1};
+  MeshRenderer* floor = solid(shapes::plane({4, 4}), {0, 0, 0}, {0.6f, 0.6f, 0.6f, 1});
+  Light* light = sun({1, 0, 0});
+  for (const Case& c : cases) {
+    const std::uint8_t texel[4] = {c.rgb[0], c.rgb[1], c.rgb[2], 255};
+    floor->material()->set_texture("_NormalMap", Texture::from_rgba(1, 1, texel, false));
+    float seen[2];
+    for (int side = 0; side < 2; ++side) {
+      const glm::vec3 from = c.lit_from * (side ? -1.0f : 1.0f);
+      light->object().look_at(-from - glm::vec3(0, 1, 0));
+      draw();
+      seen[side] = brightness(at(0.5f, 0.5f));
+    }
+    EXPECT_GT(seen[0], seen[1] + 0.05f) << c.tilt;
+  }
+}
+
 }  // namespace
 }  // namespace zub::test
