@@ -24,7 +24,6 @@ class Light : public Component {
   glm::vec3 shadow_center{0};
   float shadow_radius = 0;       // metres
   int shadow_resolution = 1024;  // texels along a side
-  unsigned culling_mask = ~0u;   // lights the objects whose layer shares a bit with it
 };
 
 enum class FogMode { none, linear, exponential };
