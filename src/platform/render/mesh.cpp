@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <meshoptimizer.h>
+
 #include "platform/render/gl.h"
 
 namespace zub {
@@ -37,6 +39,14 @@ SubMesh Mesh::submesh(std::size_t i) const {
 }
 
 void Mesh::finish() {
+  // Triangles in the order that reuses the most shaded vertices: vertex work is the part of a picture
+  // that a software rasteriser cannot spread over its threads.
+  for (std::size_t s = 0; s < submesh_count(); ++s) {
+    const SubMesh sub = submesh(s);
+    if (sub.first + sub.count > indices.size()) continue;
+    meshopt_optimizeVertexCache(indices.data() + sub.first, indices.data() + sub.first, sub.count,
+                                positions.size());
+  }
   if (normals.size() != positions.size()) recalculate_normals();
   if (tangents.size() != positions.size()) compute_tangents();
   bounds_ = {};
