@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "platform/audio/source.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/image.h"
 #include "shell/button_feedback.h"
+#include "shell/mesh_combiner.h"
 #include "shell/object_switches.h"
 #include "shell/ui_sequence.h"
 #include "shell_fixture.h"
@@ -50,6 +52,33 @@ TEST_F(Helpers, TheFlashFadesAfterItsTimeAndRestartsWhenPressedAgain) {
   EXPECT_EQ(image->color, HighLightIt::kClear);
   EXPECT_FALSE(flash->StartBool);
   EXPECT_EQ(flash->timerF, 0);
+}
+
+TEST_F(Helpers, CombinedPartsKeepTheirPlaceAndHide) {
+  auto triangle = std::make_shared<Mesh>();
+  triangle->positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+  triangle->normals.assign(3, {0, 0, -1});
+  triangle->indices = {0, 1, 2};
+  triangle->finish();
+  auto material = std::make_shared<Material>();
+  Object* group = scene().create("Benches");
+  group->set_position({1, 0, 0});
+  group->set_active(false);
+  auto* combiner = group->add<MeshCombiner>();
+  for (float x : {1.0f, 3.0f}) {
+    Object* part = scene().create("Bench");
+    part->set_position({x, 0, 2});
+    combiner->meshFilters.push_back(part->add<MeshRenderer>(triangle, std::vector{material}));
+  }
+  group->set_active(true);
+  frames(1);
+  const auto* combined = group->get<MeshRenderer>();
+  ASSERT_TRUE(combined && combined->mesh);
+  ASSERT_EQ(combined->mesh->positions.size(), 6u);
+  EXPECT_EQ(combined->mesh->positions[0], glm::vec3(0, 0, 2));
+  EXPECT_EQ(combined->mesh->positions[3], glm::vec3(2, 0, 2));
+  EXPECT_EQ(combined->materials, std::vector{material});
+  for (auto* part : combiner->meshFilters) EXPECT_FALSE(part->object().active_self());
 }
 
 // A resource folder of flipbook frames, as the bake leaves them.
