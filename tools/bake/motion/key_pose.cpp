@@ -113,17 +113,20 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
     clip.duration = from.duration;
   } else if (!raw.extends.empty()) {
     RawClip& from = source(raw.extends, "extends");
-    std::vector<YAML::Node> merged;
-    const YAML::Node& base_keys = from.file->root()["keys"];
-    for (const auto& k : base_keys) merged.push_back(k);
-    for (const YAML::Node& k : own) {
-      const float t = file.number(k, "time", 0, 10);
-      std::erase_if(merged, [&](const YAML::Node& m) { return std::abs(m["time"].as<float>() - t) < 1e-4f; });
-      merged.push_back(k);
+    // Own keys replace the base's keys at the same time. Nodes are handles that assignment writes
+    // through, so the merge orders indices and copies each node once.
+    std::vector<YAML::Node> base;
+    for (const auto& k : from.file->root()["keys"]) base.push_back(k);
+    std::vector<std::pair<float, const YAML::Node*>> order;
+    for (const YAML::Node& k : own) order.emplace_back(file.number(k, "time", 0, 10), &k);
+    for (const YAML::Node& k : base) {
+      const float t = k["time"].as<float>();
+      if (std::none_of(order.begin(), order.end(), [&](const auto& o) { return std::abs(o.first - t) < 1e-4f; }))
+        order.emplace_back(t, &k);
     }
-    std::stable_sort(merged.begin(), merged.end(), [](const YAML::Node& a, const YAML::Node& b) {
-      return a["time"].as<float>() < b["time"].as<float>();
-    });
+    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<YAML::Node> merged;
+    for (const auto& o : order) merged.push_back(*o.second);
     clip.keys = resolve_keys(file, merged, poses);
     clip.events = from.clip.events;
     clip.event_lines = from.clip.event_lines;
