@@ -12,7 +12,7 @@ namespace zub::bake {
 namespace {
 
 constexpr float kBelowCanvas = 0.02f;  // metres a joint may dip under the floor before it is refused
-constexpr float kPlanted = 0.02f;      // an ankle this close to its resting height stands on the canvas
+constexpr float kPlanted = 0.01f;      // an ankle this close to its resting height stands on the canvas
 constexpr float kSlide = 0.02f;        // metres a standing foot may drift
 constexpr float kArrives = 0.10f;      // a strike's end lands within this of the target's surface
 constexpr float kThrough = 0.03f;      // and sinks no deeper into it than this
