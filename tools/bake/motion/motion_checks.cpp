@@ -47,8 +47,8 @@ void check_joints(const KeyClip& clip, const BodySolver& solver, const BodyFrame
   const char* sides[2] = {"L", "R"};
   const glm::vec3 pelvis_forward =
       f.world[static_cast<size_t>(solver.bone("Bip001 Pelvis"))] * glm::vec3(0, 0, 1);
-  const glm::vec3 chest_forward =
-      f.world[static_cast<size_t>(solver.bone("Bip001 Spine2"))] * glm::vec3(0, 0, 1);
+  const glm::quat chest = f.world[static_cast<size_t>(solver.bone("Bip001 Spine2"))];
+  const glm::vec3 chest_forward = chest * glm::vec3(0, 0, 1), chest_up = chest * glm::vec3(0, 1, 0);
   for (int s = 0; s < 2; ++s) {
     auto at = [&](const char* part) {
       return f.joint[static_cast<size_t>(solver.bone(fmt::format("Bip001 {} {}", sides[s], part).c_str()))];
@@ -59,7 +59,7 @@ void check_joints(const KeyClip& clip, const BodySolver& solver, const BodyFrame
     // An arm reaching forward bends with its elbow down or out; an elbow that points up over it is reversed.
     const auto elbow = bend(at("UpperArm"), at("Forearm"), at("Hand"));
     const glm::vec3 upper = glm::normalize(at("Forearm") - at("UpperArm"));
-    if (elbow && glm::dot(upper, chest_forward) > 0.5f && glm::dot(*elbow, glm::vec3(0, 1, 0)) > 0.7f)
+    if (elbow && glm::dot(upper, chest_forward) > 0.5f && glm::dot(*elbow, chest_up) > 0.7f)
       refuse(clip, line, fmt::format("the {} elbow bends backwards at {:.2f} s", s ? "right" : "left", t));
   }
   for (size_t b = 0; b < f.joint.size(); ++b)
