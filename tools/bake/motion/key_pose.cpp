@@ -121,10 +121,12 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
     for (const YAML::Node& k : own) order.emplace_back(file.number(k, "time", 0, 10), &k);
     for (const YAML::Node& k : base) {
       const float t = k["time"].as<float>();
-      if (std::none_of(order.begin(), order.end(), [&](const auto& o) { return std::abs(o.first - t) < 1e-4f; }))
+      if (std::none_of(order.begin(), order.end(),
+                       [&](const auto& o) { return std::abs(o.first - t) < 1e-4f; }))
         order.emplace_back(t, &k);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<YAML::Node> merged;
     for (const auto& o : order) merged.push_back(*o.second);
     clip.keys = resolve_keys(file, merged, poses);
