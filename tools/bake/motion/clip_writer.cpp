@@ -10,8 +10,14 @@ nlohmann::json round_to(float v, float step) { return std::round(v / step) * ste
 nlohmann::json clip_json(const KeyClip& clip, const BodySolver& solver, const SampledClip& s) {
   nlohmann::json bones = nlohmann::json::array();
   const std::vector<Bone>& rig = solver.rig().bones;
-  const int pelvis = solver.bone("Bip001 Pelvis");
+  const int pelvis = solver.bone("Bip001 Pelvis"), spine = solver.bone("Bip001 Spine");
+  auto above_hips = [&](int b) {
+    for (; b >= 0; b = rig[static_cast<size_t>(b)].parent)
+      if (b == spine) return true;
+    return false;
+  };
   for (size_t b = 0; b < rig.size(); ++b) {
+    if (clip.upper_body && !above_hips(static_cast<int>(b))) continue;
     nlohmann::json track{{"bone", rig[b].name}};
     nlohmann::json times = nlohmann::json::array();
     for (float t : s.times) times.push_back(round_to(t, 1e-4f));

@@ -9,7 +9,7 @@
 namespace zub::bake {
 
 // Rotation tracks for every bone the pose drives, translation tracks for the root (root motion) and the
-// pelvis; values in this system's space.
+// pelvis (an upper-body clip keeps to the spine, head and arms); values in this system's space.
 nlohmann::json clip_json(const KeyClip& clip, const BodySolver& solver, const SampledClip& samples);
 
 }  // namespace zub::bake

@@ -94,6 +94,7 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
   clip.name = raw.name;
   clip.file = file.path();
   clip.loop = root["loop"] && root["loop"].as<bool>();
+  clip.upper_body = root["upper_body"] && root["upper_body"].as<bool>();
   auto source = [&](const std::string& name, const char* key) -> RawClip& {
     const auto found = by_name.find(name);
     if (found == by_name.end()) file.fail(root[key], fmt::format("no clip \"{}\"", name));
@@ -154,10 +155,12 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
   }
   if (root["target"]) {
     const YAML::Node& t = root["target"];
-    file.only_keys(t, {"part", "distance"});
+    file.only_keys(t, {"part", "distance", "with"});
     const std::string part = file.text(t, "part");
     if (part != "head" && part != "body") file.fail(t["part"], "a target part is head or body");
-    clip.target = StrikeTarget{part == "body", file.number(t, "distance", 0.5f, 2.5f)};
+    const std::string with = file.text_or(t, "with", "end");
+    if (with != "end" && with != "knee") file.fail(t["with"], "a strike lands with its end or its knee");
+    clip.target = StrikeTarget{part == "body", file.number(t, "distance", 0.5f, 2.5f), with == "knee"};
   }
   clip.duration = std::max(clip.keys.back().time, file.number_or(root, "duration", clip.duration, 0, 10));
   for (size_t i = 0; i < clip.events.size(); ++i)
@@ -226,7 +229,8 @@ std::vector<KeyClip> read_key_clips(const std::filesystem::path& folder) {
     RawClip& raw = raws[i];
     raw.file = std::make_unique<ContentFile>(paths[i]);
     const YAML::Node& root = raw.file->root();
-    raw.file->only_keys(root, {"name", "loop", "duration", "mirror", "extends", "target", "keys", "events"});
+    raw.file->only_keys(
+        root, {"name", "loop", "upper_body", "duration", "mirror", "extends", "target", "keys", "events"});
     raw.name = raw.file->text(root, "name");
     raw.mirror = raw.file->text_or(root, "mirror", "");
     raw.extends = raw.file->text_or(root, "extends", "");

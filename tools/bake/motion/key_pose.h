@@ -56,6 +56,7 @@ struct KeyEvent {
 struct StrikeTarget {
   bool body = false;  // aims at the trunk, else at the head
   float distance = 0.85f;
+  bool knee = false;  // lands with the knee of the armed leg rather than its foot
 };
 
 struct KeyClip {
@@ -67,6 +68,8 @@ struct KeyClip {
   std::vector<KeyEvent> events;
   std::vector<int> event_lines;
   std::optional<StrikeTarget> target;
+  bool upper_body =
+      false;  // writes only the spine, head and arms, leaving the hips and legs to a layer below
 };
 
 // Every pose of the poses file by name.

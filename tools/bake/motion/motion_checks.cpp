@@ -113,13 +113,17 @@ void check_strikes(const KeyClip& clip, const BodySolver& solver, const BodyFram
                          kEnds[*limb], kEnds[fastest], event.time));
     if (!clip.target) refuse(clip, line, "a strike names its target");
     const BodyFrame at = solver.solve(pose_at(clip, event.time));
-    const float gap = target_gap(solver, stance, *clip.target, end_of(solver, at, *limb));
+    const bool knee = clip.target->knee && *limb >= 2;
+    const glm::vec3 lands =
+        knee ? at.joint[static_cast<size_t>(solver.bone(*limb == 2 ? "Bip001 L Calf" : "Bip001 R Calf"))]
+             : end_of(solver, at, *limb);
+    const float gap = target_gap(solver, stance, *clip.target, lands);
     if (gap > kArrives || gap < -kThrough)
-      refuse(
-          clip, line,
-          fmt::format("the {} lands {:.0f} cm from the target's {} at {:.2f} m (it must be within {:.0f} cm)",
-                      kEnds[*limb], gap * 100, clip.target->body ? "trunk" : "head", clip.target->distance,
-                      kArrives * 100));
+      refuse(clip, line,
+             fmt::format(
+                 "the {}{} lands {:.0f} cm from the target's {} at {:.2f} m (it must be within {:.0f} cm)",
+                 kEnds[*limb], knee ? "'s knee" : "", gap * 100, clip.target->body ? "trunk" : "head",
+                 clip.target->distance, kArrives * 100));
   }
 }
 
