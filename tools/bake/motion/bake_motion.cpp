@@ -4,6 +4,8 @@
 #include <fstream>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "body_pose.h"
 #include "clip_writer.h"
 #include "content_file.h"
@@ -32,7 +34,16 @@ void bake_motion(const Rig& rig, const std::filesystem::path& content, const std
   if (stance == poses.end())
     throw ContentError("the poses file lacks the pose \"stance\" that strikes aim at");
   const BodyFrame target = solver.solve(stance->second);
-  for (const KeyClip& clip : read_key_clips(content / "clips")) {
+  const std::vector<KeyClip> clips = read_key_clips(content / "clips");
+  for (const KeyClip& clip : clips) {
+    if (clip.near.empty()) continue;
+    const auto near =
+        std::find_if(clips.begin(), clips.end(), [&](const KeyClip& c) { return c.name == clip.near; });
+    if (near == clips.end())
+      throw ContentError(fmt::format("{}:{}: no clip \"{}\"", clip.file.string(), clip.near_line, clip.near));
+    check_reach(*near, clip, solver, target);
+  }
+  for (const KeyClip& clip : clips) {
     const SampledClip samples = sample_clip(clip, solver, kSampleRate);
     check_clip(clip, solver, target, samples);
     write_json(clip_json(clip, solver, samples), clip_folder.file(clip.name, ".json"));

@@ -72,6 +72,28 @@ BodySolver::BodySolver(const Rig& rig) : rig_(rig) {
   }
 }
 
+void BodySolver::place_gloves(BodyFrame& f) const {
+  for (int s = 0; s < 2; ++s) {
+    const size_t hand = static_cast<size_t>(hands_[s]);
+    const size_t forearm = static_cast<size_t>(rig_.bones[hand].parent);
+    f.glove[s] = f.joint[hand] + normal_or(f.joint[hand] - f.joint[forearm], {0, 0, 1}) * 0.07f;
+  }
+}
+
+BodyFrame BodySolver::blend(const BodyFrame& a, const BodyFrame& b, float weight) const {
+  BodyFrame f = a;
+  const size_t p = static_cast<size_t>(pelvis_);
+  f.joint[0] = glm::mix(a.joint[0], b.joint[0], weight);
+  const glm::vec3 pelvis = glm::mix(a.joint[p] - a.joint[0], b.joint[p] - b.joint[0], weight);
+  f.local[p] = glm::slerp(a.local[p], b.local[p], weight);
+  f.world[p] = f.local[p];
+  f.joint[p] = f.joint[0] + pelvis;
+  for (size_t i = 1; i < rig_.bones.size(); ++i)
+    if (i != p) place(static_cast<int>(i), glm::slerp(a.local[i], b.local[i], weight), f);
+  place_gloves(f);
+  return f;
+}
+
 float BodySolver::ankle_height() const { return rest_[static_cast<size_t>(feet_[0])].y; }
 
 void BodySolver::place(int bone, const glm::quat& local, BodyFrame& f) const {
@@ -149,10 +171,8 @@ BodyFrame BodySolver::solve(const PoseValues& pose) const {
     f.local[foot] = glm::inverse(f.world[calf]) * f.world[foot];
     for (size_t b = 0; b < n; ++b)
       if (rig_.bones[b].parent == static_cast<int>(foot)) place(static_cast<int>(b), identity, f);
-    const size_t hand = static_cast<size_t>(hands_[s]);
-    const size_t forearm = static_cast<size_t>(rig_.bones[hand].parent);
-    f.glove[s] = f.joint[hand] + normal_or(f.joint[hand] - f.joint[forearm], {0, 0, 1}) * 0.07f;
   }
+  place_gloves(f);
   return f;
 }
 

@@ -24,6 +24,9 @@ class BodySolver {
  public:
   explicit BodySolver(const Rig& rig);
   BodyFrame solve(const PoseValues& pose) const;
+  // Two frames mixed as the animator mixes the clips of a blend tree: turns by shortest arc, the root and
+  // pelvis places in a line; weight 0 gives a, 1 gives b.
+  BodyFrame blend(const BodyFrame& a, const BodyFrame& b, float weight) const;
 
   const Rig& rig() const { return rig_; }
   int bone(const char* name) const;  // throws when the rig lacks it
@@ -37,6 +40,7 @@ class BodySolver {
   };
   void solve_limb(const Limb& limb, const PoseValues& pose, BodyFrame& f) const;
   void place(int bone, const glm::quat& local, BodyFrame& f) const;
+  void place_gloves(BodyFrame& f) const;
 
   Rig rig_;
   std::vector<glm::vec3> rest_;  // joints in this system's space

@@ -95,6 +95,10 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
   clip.file = file.path();
   clip.loop = root["loop"] && root["loop"].as<bool>();
   clip.upper_body = root["upper_body"] && root["upper_body"].as<bool>();
+  if (root["near"]) {
+    clip.near = file.text(root, "near");
+    clip.near_line = root["near"].Mark().line + 1;
+  }
   auto source = [&](const std::string& name, const char* key) -> RawClip& {
     const auto found = by_name.find(name);
     if (found == by_name.end()) file.fail(root[key], fmt::format("no clip \"{}\"", name));
@@ -229,8 +233,8 @@ std::vector<KeyClip> read_key_clips(const std::filesystem::path& folder) {
     RawClip& raw = raws[i];
     raw.file = std::make_unique<ContentFile>(paths[i]);
     const YAML::Node& root = raw.file->root();
-    raw.file->only_keys(
-        root, {"name", "loop", "upper_body", "duration", "mirror", "extends", "target", "keys", "events"});
+    raw.file->only_keys(root, {"name", "loop", "upper_body", "duration", "mirror", "extends", "near",
+                               "target", "keys", "events"});
     raw.name = raw.file->text(root, "name");
     raw.mirror = raw.file->text_or(root, "mirror", "");
     raw.extends = raw.file->text_or(root, "extends", "");

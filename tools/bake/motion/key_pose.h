@@ -68,6 +68,8 @@ struct KeyClip {
   std::vector<KeyEvent> events;
   std::vector<int> event_lines;
   std::optional<StrikeTarget> target;
+  std::string near;  // a far version of a strike names its near version; the two blend by distance
+  int near_line = 0;
   bool upper_body =
       false;  // writes only the spine, head and arms, leaving the hips and legs to a layer below
 };

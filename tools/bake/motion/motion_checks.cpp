@@ -175,6 +175,31 @@ float target_gap(const BodySolver& solver, const BodyFrame& stance, const Strike
   return surface - kEndRadius;
 }
 
+void check_reach(const KeyClip& near, const KeyClip& far, const BodySolver& solver, const BodyFrame& stance) {
+  auto strike = [&](const KeyClip& c) -> const KeyEvent* {
+    for (const KeyEvent& e : c.events)
+      if (e.function == "AttackFunction" && strike_limb(e.int_arg)) return &e;
+    return nullptr;
+  };
+  const KeyEvent *a = strike(near), *b = strike(far);
+  if (!a || !b || !near.target || !far.target || a->int_arg != b->int_arg || a->time != b->time)
+    refuse(far, far.near_line,
+           fmt::format("a far version strikes as \"{}\" does, at the same time", near.name));
+  const int limb = *strike_limb(a->int_arg);
+  const BodyFrame from = solver.solve(pose_at(near, a->time)), to = solver.solve(pose_at(far, b->time));
+  const float d0 = near.target->distance, d1 = far.target->distance;
+  for (float d = d0 - 0.1f; d <= d1 + 0.1f + 1e-4f; d += 0.05f) {
+    const BodyFrame mixed = solver.blend(from, to, std::clamp((d - d0) / (d1 - d0), 0.0f, 1.0f));
+    StrikeTarget target = *far.target;
+    target.distance = d;
+    const float gap = target_gap(solver, stance, target, end_of(solver, mixed, limb));
+    if (gap > kArrives || gap < -kThrough)
+      refuse(far, far.near_line,
+             fmt::format("blended with \"{}\", the {} lands {:.0f} cm from the target at {:.2f} m", near.name,
+                         kEnds[limb], gap * 100, d));
+  }
+}
+
 void check_clip(const KeyClip& clip, const BodySolver& solver, const BodyFrame& stance,
                 const SampledClip& samples) {
   for (size_t i = 0; i < samples.frames.size(); ++i)
