@@ -34,7 +34,9 @@ class BodiesContentTest : public ::testing::Test {
        "eyes: Low-Poly\neye_colour: brown\neyebrows: eyebrow001\n"
        "painted_shorts:\n  colour: [10, 10, 10]\n  waist: 0.05\n  leg: 0.2\n"
        "part_shapes:\n  shorts: [Fat, Muscle]\n  hair: [Fat]\n  beard: [Muscle, Fat]\n"
-       "bodies:\n  - name: Base\n    triangles: 9000\n    shorts:\n      waist: 0.07\n      leg: 0.4\n"},
+       "bodies:\n  - name: Base\n    triangles: 9000\n    shorts:\n      waist: 0.07\n      leg: 0.4\n"
+       "normal_maps:\n  - {name: Normal1, relief: 0.5}\n"
+       "specular_maps:\n  - {name: Spec1, skin: 0.4, shorts: 0.1}\n"},
       {"skins.yaml", "- name: Skin1\n  source: young_caucasian_male\n"},
       {"hair.yaml", "- name: Short01\n  source: short01\n"},
       {"beards.yaml",
@@ -95,6 +97,7 @@ TEST_F(BodiesContentTest, AMistakeNamesItsFileAndLine) {
        "hair.yaml:2: \"Moustache\" is not an allowed hair"},
       {"beards.yaml", "  thickness: 0.004", "", "beards.yaml:1: missing \"thickness\""},
       {"kits.yaml", "[200, 20, 20]", "[300, 20, 20]", "kits.yaml:2: a colour channel lies between 0 and 255"},
+      {"bodies.yaml", "relief: 0.5", "relief: 9", "bodies.yaml:19: \"relief\" must lie between"},
   };
   const auto good = files;
   for (const Case& c : cases) {

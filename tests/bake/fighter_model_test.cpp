@@ -37,7 +37,7 @@ const Baked* baked() {
     b->athlete = build_athlete(b->human, rows, b->content.recipe);
     const Piece body = body_piece(b->athlete, b->human);
     const SharedParts parts = build_shared_parts(b->athlete, b->human, body, b->content, data);
-    b->model = build_fighter(b->athlete, b->human, body, parts, b->content, b->content.bodies.at(0));
+    b->model = build_fighter(b->athlete, parts, b->content, 0);
     return b;
   }();
   return result.get();

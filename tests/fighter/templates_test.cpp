@@ -1,5 +1,6 @@
 // Templates from content: the game's own content folder, and the errors a designer can make.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -74,7 +75,7 @@ TEST(Templates, FightersWearOnlyItemsOfTheCatalogues) {
 class TemplateErrors : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() / "zub_template_errors";
+    root_ = std::filesystem::temp_directory_path() / ("zub_template_errors_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "fighters");
   }

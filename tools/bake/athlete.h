@@ -32,7 +32,7 @@ struct Athlete {
   Rig rig;
 };
 
-constexpr size_t kBodyVertices = 13380;  // the base mesh's own vertices come first; helpers follow
+constexpr size_t kBodyVertices = 13380;  // the base mesh's own vertices come first; its shells follow
 
 Athlete build_athlete(const HumanSource& human, const MorphRows& rows, const BodyRecipe& recipe);
 

@@ -110,7 +110,8 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
   {
     const ContentFile file(folder / "bodies.yaml");
     const YAML::Node& root = file.root();
-    file.only_keys(root, {"eyes", "eye_colour", "eyebrows", "painted_shorts", "part_shapes", "bodies"});
+    file.only_keys(root, {"eyes", "eye_colour", "eyebrows", "painted_shorts", "part_shapes", "bodies",
+                          "normal_maps", "specular_maps"});
     c.eyes = file.text(root, "eyes");
     if (!kEyes.contains(c.eyes)) file.fail(root["eyes"], fmt::format("\"{}\" are not allowed eyes", c.eyes));
     c.eye_colour = file.text(root, "eye_colour");
@@ -137,6 +138,21 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
       c.bodies.push_back(body);
     });
     check_unique(file, root["bodies"], names);
+    names.clear();
+    each(file, file.need(root, "normal_maps"), [&](const YAML::Node& entry) {
+      file.only_keys(entry, {"name", "relief"});
+      c.normal_maps.push_back({file.text(entry, "name"), file.number(entry, "relief", 0.0f, 5.0f)});
+      names.push_back(c.normal_maps.back().name);
+    });
+    check_unique(file, root["normal_maps"], names);
+    names.clear();
+    each(file, file.need(root, "specular_maps"), [&](const YAML::Node& entry) {
+      file.only_keys(entry, {"name", "skin", "shorts"});
+      c.specular_maps.push_back({file.text(entry, "name"), file.number(entry, "skin", 0.0f, 1.0f),
+                                 file.number(entry, "shorts", 0.0f, 1.0f)});
+      names.push_back(c.specular_maps.back().name);
+    });
+    check_unique(file, root["specular_maps"], names);
   }
   {
     const ContentFile file(folder / "skins.yaml");
@@ -157,7 +173,8 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
     const ContentFile file(folder / "beards.yaml");
     std::vector<std::string> names;
     each(file, file.root(), [&](const YAML::Node& entry) {
-      file.only_keys(entry, {"name", "top", "bottom", "back", "half_width", "moustache", "thickness"});
+      file.only_keys(entry,
+                     {"name", "top", "bottom", "back", "half_width", "moustache", "thickness", "density"});
       BeardEntry b;
       b.name = file.text(entry, "name");
       b.top = file.number(entry, "top", -0.1f, 0.1f);
@@ -166,6 +183,7 @@ BodiesContent read_bodies_content(const std::filesystem::path& folder, const Mor
       b.half_width = file.number_or(entry, "half_width", 1.0f, 0.005f, 1.0f);
       b.moustache = file.need(entry, "moustache").as<bool>();
       b.thickness = file.number(entry, "thickness", 0.001f, 0.04f);
+      b.density = file.number_or(entry, "density", 1.15f, 0.1f, 2.0f);
       names.push_back(b.name);
       c.beards.push_back(b);
     });

@@ -38,12 +38,23 @@ struct BeardEntry {
   float half_width = 1.0f;              // metres either side of the chin's middle
   bool moustache = true;
   float thickness = 0.006f;
+  float density = 1.15f;  // share of the skin the strands cover where the beard is full; above 1 they mat
 };
 
 struct KitEntry {
   std::string name;
   glm::vec3 colour, trim;    // 0 to 1
   bool shorts_only = false;  // bakes shorts and no gloves
+};
+
+struct NormalMapEntry {
+  std::string name;
+  float relief = 0.5f;  // how strongly the skin's painted creases tilt the surface
+};
+
+struct SpecularMapEntry {
+  std::string name;
+  float skin = 0.4f, shorts = 0.12f;  // specular strength, 0 to 1
 };
 
 struct BodiesContent {
@@ -53,6 +64,8 @@ struct BodiesContent {
   ShortsCut painted;
   std::vector<std::string> shorts_shapes, hair_shapes, beard_shapes;
   std::vector<BodyEntry> bodies;
+  std::vector<NormalMapEntry> normal_maps;
+  std::vector<SpecularMapEntry> specular_maps;
   std::vector<SkinEntry> skins;
   std::vector<NamedSource> hair;
   std::vector<BeardEntry> beards;

@@ -14,7 +14,7 @@ namespace zub::bake {
 namespace {
 
 // Budgets of the worn parts in a fighter's triangles; the body gets the rest.
-constexpr size_t kHairTriangles = 1100, kBeardTriangles = 500, kShortsTriangles = 520;
+constexpr size_t kHairTriangles = 1100, kScalpTriangles = 300, kBeardTriangles = 500, kShortsTriangles = 520;
 
 float bone_weight(const Influence& in, const std::vector<int>& bones) {
   float sum = 0.0f;
@@ -92,23 +92,64 @@ SharedParts build_shared_parts(const Athlete& athlete, const HumanSource& human,
     Mesh mesh = evaluate(athlete, proxy_piece(athlete, proxy), false);
     simplify_slot(mesh, 0, kHairTriangles, {}, false);
     mesh.compact();
+    // A scalp of matted hair under the strands, on the skull, which the head bone carries rigidly.
+    SkinShell scalp = grow_scalp(athlete, body, mesh.positions);
+    simplify_slot(scalp.mesh, 0, kScalpTriangles, {}, false);
+    scalp.mesh.compact();
+    scalp.mesh.skin.clear();
+    mesh.append(scalp.mesh, 1);
     for (auto& p : mesh.positions) p -= head;
     select_shapes(mesh, content.hair_shapes);
-    parts.hair.push_back(
-        {entry.name, std::move(mesh), grey_hair(read_png(proxy.textures.at(0))).resized(256, 256)});
+    parts.hair.push_back({entry.name, std::move(mesh),
+                          grey_hair(read_png(proxy.textures.at(0))).resized(256, 256),
+                          scalp.texture.resized(512, 512)});
   }
+  for (const BodyEntry& entry : content.bodies)
+    parts.shorts.push_back(
+        build_shorts(athlete, human, entry.shorts, content.shorts_shapes, kShortsTriangles));
   for (const BeardEntry& entry : content.beards) {
-    Beard beard = grow_beard(athlete, human, body, entry);
+    SkinShell beard = grow_beard(athlete, human, body, entry);
     simplify_slot(beard.mesh, 0, kBeardTriangles, {}, false);
     beard.mesh.compact();
     select_shapes(beard.mesh, content.beard_shapes);
     parts.beards.push_back({entry.name, std::move(beard.mesh), std::move(beard.texture)});
   }
+
+  // One reduced body for every model, so the normal maps fit them all: what is left of the smallest budget
+  // once the largest shorts, hair and beard are worn.
+  size_t worn = 0, budget = SIZE_MAX;
+  for (size_t b = 0; b < content.bodies.size(); ++b) {
+    worn = std::max(worn, parts.shorts[b].triangle_count());
+    budget = std::min(budget, static_cast<size_t>(content.bodies[b].triangles));
+  }
+  size_t largest_hair = 0, largest_beard = 0;
+  for (const auto& h : parts.hair) largest_hair = std::max(largest_hair, h.mesh.triangle_count());
+  for (const auto& b : parts.beards) largest_beard = std::max(largest_beard, b.mesh.triangle_count());
+  worn += parts.gloves.triangle_count() + parts.eyes.triangle_count() + parts.brows.triangle_count() +
+          largest_hair + largest_beard;
+  if (worn + 3000 > budget)
+    throw std::runtime_error(
+        fmt::format("the worn parts take {} of {} triangles, too few are left for the body", worn, budget));
+  Mesh mesh = evaluate(athlete, body, true);
+  // The face keeps more of its triangles than the broad parts of the body.
+  std::vector<float> detail(mesh.positions.size(), 1.0f);
+  const int head_bone = athlete.rig.find("Bip001 Head");
+  for (size_t v = 0; v < detail.size(); ++v)
+    for (size_t k = 0; k < 4; ++k)
+      if (mesh.skin[v].joints[k] == head_bone) detail[v] += 1.2f * mesh.skin[v].weights[k];
+  simplify_slot(mesh, 0, budget - worn, detail, false);
+  mesh.append(parts.gloves, 1);
+  mesh.append(parts.eyes, 2);
+  mesh.append(parts.brows, 3);
+  mesh.compact();
+  mesh.tangents = uv_tangents(mesh);
+  parts.body = std::move(mesh);
   return parts;
 }
 
-Model build_fighter(const Athlete& athlete, const HumanSource& human, const Piece& body,
-                    const SharedParts& parts, const BodiesContent& content, const BodyEntry& entry) {
+Model build_fighter(const Athlete& athlete, const SharedParts& parts, const BodiesContent& content,
+                    size_t body) {
+  const BodyEntry& entry = content.bodies.at(body);
   Model model;
   model.nodes.push_back({entry.name, -1});
   for (size_t b = 0; b < athlete.rig.bones.size(); ++b) {
@@ -129,37 +170,18 @@ Model build_fighter(const Athlete& athlete, const HumanSource& human, const Piec
                                          add_image(model, "Eyebrows", parts.brow_texture), true, true, 0.9f});
   const int shorts_material = add_material(model, {"Shorts", glm::vec4(1.0f), -1, false, false, 0.7f});
 
-  Mesh shorts = build_shorts(athlete, human, entry.shorts, content.shorts_shapes, kShortsTriangles);
-  size_t largest_hair = 0, largest_beard = 0;
-  for (const auto& h : parts.hair) largest_hair = std::max(largest_hair, h.mesh.triangle_count());
-  for (const auto& b : parts.beards) largest_beard = std::max(largest_beard, b.mesh.triangle_count());
-  const size_t worn = shorts.triangle_count() + parts.gloves.triangle_count() + parts.eyes.triangle_count() +
-                      parts.brows.triangle_count() + largest_hair + largest_beard;
-  if (worn + 3000 > static_cast<size_t>(entry.triangles))
-    throw std::runtime_error(fmt::format("body \"{}\": {} triangles leave too few of {} for the body",
-                                         entry.name, worn, entry.triangles));
-
-  Mesh mesh = evaluate(athlete, body, true);
-  // The face and the hands' neighbourhood keep more of their triangles than the flat parts of the body.
-  std::vector<float> detail(mesh.positions.size(), 1.0f);
-  const int head_bone = athlete.rig.find("Bip001 Head");
-  for (size_t v = 0; v < detail.size(); ++v)
-    for (size_t k = 0; k < 4; ++k)
-      if (mesh.skin[v].joints[k] == head_bone) detail[v] += 1.2f * mesh.skin[v].weights[k];
-  simplify_slot(mesh, 0, static_cast<size_t>(entry.triangles) - worn, detail, false);
-  mesh.append(parts.gloves, 1);
-  mesh.append(parts.eyes, 2);
-  mesh.append(parts.brows, 3);
-  mesh.compact();
-  model.meshes.push_back({"Mesh", std::move(mesh), {skin, gloves, eyes, brows}});
+  model.meshes.push_back({"Mesh", parts.body, {skin, gloves, eyes, brows}});
   model.nodes.push_back({"Mesh", 0, glm::vec3(0.0f), 0, true});
-  model.meshes.push_back({"Shorts", std::move(shorts), {shorts_material}});
+  model.meshes.push_back({"Shorts", parts.shorts.at(body), {shorts_material}});
   model.nodes.push_back({"Shorts", 0, glm::vec3(0.0f), 1, true});
 
   for (const auto& hair : parts.hair) {
-    const int material = add_material(model, {"Hair " + hair.name, glm::vec4(1.0f),
-                                              add_image(model, hair.name, hair.texture), true, true, 0.7f});
-    model.meshes.push_back({hair.name, hair.mesh, {material}});
+    const int strands = add_material(model, {"Hair " + hair.name, glm::vec4(1.0f),
+                                             add_image(model, hair.name, hair.texture), true, true, 0.7f});
+    const int scalp =
+        add_material(model, {"Hair " + hair.name + " scalp", glm::vec4(1.0f),
+                             add_image(model, hair.name + " scalp", hair.scalp), true, false, 0.9f});
+    model.meshes.push_back({hair.name, hair.mesh, {strands, scalp}});
     model.nodes.push_back(
         {hair.name, head_node, glm::vec3(0.0f), static_cast<int>(model.meshes.size()) - 1, false, true});
   }

@@ -19,12 +19,15 @@ std::vector<bool> shorts_cover(const Athlete& athlete, const Piece& body);
 
 // Parts that every body shares, made once.
 struct SharedParts {
+  Mesh body;                 // reduced body with the gloves, eyes and brows: the skinned mesh "Mesh"
+  std::vector<Mesh> shorts;  // of each body, in content order
   Mesh gloves, eyes, brows;
   Image eye_texture, brow_texture;
   struct Hair {
     std::string name;
-    Mesh mesh;  // relative to the head joint, rigid
-    Image texture;
+    Mesh mesh;      // relative to the head joint, rigid: slot 0 the strands, slot 1 the scalp under them
+    Image texture;  // of the strands
+    Image scalp;    // of the scalp, in the body's UV layout
   };
   std::vector<Hair> hair;
   struct BeardModel {
@@ -38,7 +41,8 @@ struct SharedParts {
 SharedParts build_shared_parts(const Athlete& athlete, const HumanSource& human, const Piece& body,
                                const BodiesContent& content, const std::filesystem::path& data);
 
-Model build_fighter(const Athlete& athlete, const HumanSource& human, const Piece& body,
-                    const SharedParts& parts, const BodiesContent& content, const BodyEntry& entry);
+// The body of index `body` in the content.
+Model build_fighter(const Athlete& athlete, const SharedParts& parts, const BodiesContent& content,
+                    size_t body);
 
 }  // namespace zub::bake

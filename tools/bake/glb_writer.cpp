@@ -112,6 +112,9 @@ void write_glb(const Model& model, const std::filesystem::path& file) {
     out.name = entry.name;
     const int position = w.vec3s(mesh.positions, true);
     const int normal = w.vec3s(mesh.normals, false);
+    const int tangent = mesh.tangents.empty() ? -1
+                                              : w.plain(mesh.tangents, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                                                        TINYGLTF_TYPE_VEC4, TINYGLTF_TARGET_ARRAY_BUFFER);
     const int uv =
         w.plain(mesh.uvs, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2, TINYGLTF_TARGET_ARRAY_BUFFER);
     int joints = -1, weights = -1;
@@ -137,6 +140,7 @@ void write_glb(const Model& model, const std::filesystem::path& file) {
       if (mesh.materials[s].empty()) continue;
       tinygltf::Primitive p;
       p.attributes = {{"POSITION", position}, {"NORMAL", normal}, {"TEXCOORD_0", uv}};
+      if (tangent >= 0) p.attributes["TANGENT"] = tangent;
       if (joints >= 0) {
         p.attributes["JOINTS_0"] = joints;
         p.attributes["WEIGHTS_0"] = weights;

@@ -7,7 +7,7 @@ namespace zub::bake {
 namespace {
 
 constexpr int kRings = 14, kSegments = 12;
-constexpr float kStart = -0.105f, kEnd = 0.165f;  // metres along the hand from the wrist joint
+constexpr float kStart = -0.095f, kEnd = 0.165f;  // metres along the hand from the wrist joint
 
 float smoothstep(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -24,11 +24,11 @@ glm::vec3 joint(const Athlete& athlete, const HumanSource& human, const std::str
 // Half width (across the knuckles) and half depth (palm to back) at `s`, before the fist's end rounds off.
 glm::vec2 radii(float s) {
   const float cuff = 0.043f + 0.006f * smoothstep(kStart, 0.0f, s);
-  const float fist = 0.058f * smoothstep(-0.02f, 0.06f, s);
-  glm::vec2 r(std::max(cuff, fist), std::max(cuff * 0.9f, 0.052f * smoothstep(-0.02f, 0.06f, s)));
+  const float fist = 0.066f * smoothstep(-0.03f, 0.05f, s);
+  glm::vec2 r(std::max(cuff, fist), std::max(cuff * 0.9f, 0.06f * smoothstep(-0.03f, 0.05f, s)));
   if (s < kStart + 0.012f)
     r = glm::mix(glm::vec2(0.036f, 0.032f), r, (s - kStart) / 0.012f);  // the lip hugs the arm
-  const float cap = std::clamp((s - 0.085f) / (kEnd - 0.085f), 0.0f, 1.0f);
+  const float cap = std::clamp((s - 0.075f) / (kEnd - 0.075f), 0.0f, 1.0f);
   return r * std::sqrt(std::max(0.0f, 1.0f - cap * cap));
 }
 

@@ -7,8 +7,7 @@
 namespace zub::bake {
 
 // Both gloves in one mesh (slot 0). Texture layout: u runs around the glove starting at the palm,
-// v from the cuff's opening (0) to the front of the fist (1); the cuff is v 0 to 0.42.
-constexpr float kGloveCuffV = 0.42f;
+// v from the cuff's opening (0) to the front of the fist (1); the wrist lies at v 0.35.
 Mesh build_gloves(const Athlete& athlete, const HumanSource& human);
 
 // A plain glove texture: `colour` with a band of `trim` round the wrist.

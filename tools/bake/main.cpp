@@ -13,7 +13,10 @@
 #include "fighter.h"
 #include "gloves.h"
 #include "output_folder.h"
+#include "platform/resources/content_file.h"
 #include "shorts.h"
+#include "sound/bake_sounds.h"
+#include "surface_maps.h"
 #include "textures.h"
 
 namespace {
@@ -24,10 +27,24 @@ void report(const char* step, Clock::time_point since) {
   fmt::print("{:<10} {:6.2f} s\n", step, std::chrono::duration<double>(Clock::now() - since).count());
 }
 
+// The designer's records (fighters, items) go to the assets as they are, for the game to read; their
+// loaders check them when the game starts and the tests check the committed ones.
+void copy_game_data(const std::filesystem::path& content, const std::filesystem::path& out) {
+  for (const char* folder : {"fighters", "items"}) {
+    std::filesystem::remove_all(out / "content" / folder);
+    std::filesystem::create_directories(out / "content");
+    std::filesystem::copy(content / folder, out / "content" / folder,
+                          std::filesystem::copy_options::recursive);
+  }
+}
+
 void bake(const std::filesystem::path& source, const std::filesystem::path& content,
           const std::filesystem::path& out) {
   using namespace zub::bake;
   const auto start = Clock::now();
+  // The sounds share nothing with the bodies, so they bake alongside.
+  auto sounds = std::async(std::launch::async, [&] { return sound::bake_sounds(content, out); });
+  copy_game_data(content, out);
   const std::filesystem::path data = source / "public/data";
   const HumanSource human = read_human(data / "models/human_full_size.json");
   const MorphRows rows(data / "targets/targets.bin", source / "src/json/targets/target-list.json",
@@ -44,10 +61,10 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   const auto models_start = Clock::now();
   OutputFolder prefabs(out, "PrefabMeshes");
   std::vector<std::future<void>> jobs;
-  for (const BodyEntry& entry : bodies.bodies) {
-    const auto file = prefabs.file(entry.name, ".glb");
-    jobs.push_back(std::async(std::launch::async, [&, entry, file] {
-      write_glb(build_fighter(athlete, human, body, parts, bodies, entry), file);
+  for (size_t index = 0; index < bodies.bodies.size(); ++index) {
+    const auto file = prefabs.file(bodies.bodies[index].name, ".glb");
+    jobs.push_back(std::async(std::launch::async, [&, index, file] {
+      write_glb(build_fighter(athlete, parts, bodies, index), file);
     }));
   }
   OutputFolder skins(out, "Skins");
@@ -65,10 +82,21 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
     }));
   }
   // Every job ends before the first failure is reported: they share the data on this stack.
+  OutputFolder normal_maps(out, "Normalmap"), specular_maps(out, "SpecularMap");
+  const Image relief_skin = read_png(
+      skin_texture(data / "skins" / bodies.skins.at(0).source / (bodies.skins.at(0).source + ".json")));
+  for (const NormalMapEntry& map : bodies.normal_maps) {
+    const auto file = normal_maps.file(map.name, ".png");
+    jobs.push_back(std::async(std::launch::async, [&, map, file] {
+      write_png(bake_normal_map(rest, parts.body, relief_skin, map.relief, 1024), file);
+    }));
+  }
+  for (const SpecularMapEntry& map : bodies.specular_maps)
+    write_png(paint_specular(rest, covered, painted.waist, painted.hem, map.skin, map.shorts, 512),
+              specular_maps.file(map.name, ".png"));
   for (auto& job : jobs) job.wait();
   for (auto& job : jobs) job.get();
-  prefabs.write_index();
-  skins.write_index();
+  for (const OutputFolder* folder : {&prefabs, &skins, &normal_maps, &specular_maps}) folder->write_index();
   OutputFolder gloves(out, "Gloves"), shorts(out, "Shorts");
   for (const KitEntry& kit : bodies.kits) {
     if (!kit.shorts_only) write_png(paint_glove(kit.colour, kit.trim), gloves.file(kit.name, ".png"));
@@ -81,6 +109,7 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   const auto motion_start = Clock::now();
   bake_motion(athlete.rig, content, out);
   report("motion", motion_start);
+  sounds.get();
   report("total", start);
 }
 
@@ -96,6 +125,9 @@ int main(int argc, char** argv) {
   try {
     bake(source, content, out);
   } catch (const zub::bake::ContentError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  } catch (const zub::content::Error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;
   } catch (const std::exception& e) {

@@ -25,6 +25,8 @@ struct MorphTarget {
 struct Mesh {
   std::vector<glm::vec3> positions;  // metres
   std::vector<glm::vec3> normals;    // unit length
+  std::vector<glm::vec4> tangents;   // xyz along +u; w signs the bitangent (cross(normal, xyz) * w points up
+                                     // the image, as glTF reads normal maps); empty when not computed
   std::vector<glm::vec2> uvs;        // glTF convention: v = 0 at the top of the image
   std::vector<Influence> skin;       // one per vertex, or empty for a mesh that hangs rigidly on its node
   std::vector<MorphTarget> targets;  // blend shapes in their index order
@@ -36,6 +38,9 @@ struct Mesh {
   // Drops the vertices that no triangle uses.
   void compact();
 };
+
+// Tangents from the UVs of every slot's triangles, for normal mapping.
+std::vector<glm::vec4> uv_tangents(const Mesh& mesh);
 
 // Smooth normals of the triangles, summed over vertices that share a position key (so uv seams stay smooth).
 std::vector<glm::vec3> smooth_normals(const std::vector<glm::vec3>& positions,

@@ -1,5 +1,5 @@
 #pragma once
-// Geometry that rides on the athlete's vertices: the body itself, the helper shell, proxies and grown beards.
+// Geometry that rides on the athlete's vertices: the body itself, the tights shell, proxies and grown beards.
 #include <array>
 #include <functional>
 #include <vector>

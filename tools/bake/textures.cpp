@@ -58,7 +58,8 @@ Image grey_hair(const Image& hair) {
       const glm::vec4 c = hair.at(x, y);
       const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
       const float grey = std::clamp(0.78f + (l - mean) * 1.6f, 0.25f, 1.0f);
-      out.set(x, y, glm::vec4(grey, grey, grey, c.a));
+      // Denser cut-out: thin strands at half alpha would otherwise drop out and leave a net.
+      out.set(x, y, glm::vec4(grey, grey, grey, std::min(1.0f, c.a * 1.6f)));
     }
   return out;
 }
@@ -69,7 +70,8 @@ Image paint_shorts(glm::vec3 colour, glm::vec3 trim) {
     const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height);
     for (int x = 0; x < image.width; ++x) {
       const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(image.width);
-      const bool band = v<kWaistbandV, hem = v> 0.93f;
+      const bool band = v < kWaistbandV;
+      const bool hem = v > 0.93f;
       // A stripe down each side, where the front and back halves meet.
       const float side = std::min({std::abs(u), std::abs(u - 0.5f), std::abs(u - 1.0f)});
       const bool stripe = side < 0.018f && v > kWaistbandV;
