@@ -91,5 +91,28 @@ TEST(MotionRefusals, EachNamesFileLineAndFault) {
   EXPECT_EQ(bake_one(kJab), "") << "the well-made jab passes";
 }
 
+TEST(MotionRefusals, NearAndFarBlendMustArriveAcrossTheRange) {
+  const auto dir = std::filesystem::temp_directory_path() / "zub_motion_reach";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "poses.yaml") << kPoses;
+  std::ofstream(dir / "jab.yaml") << kJab;
+  // A "far" version that is the jab itself falls short beyond the near distance.
+  std::string far = kJab;
+  far.replace(far.find("name: Jab"), 9, "name: JabFar\nnear: Jab");
+  far.replace(far.find("distance: 0.85"), 14, "distance: 1.5");
+  std::ofstream(dir / "jab_far.yaml") << far;
+  const BodySolver solver(fixture_rig());
+  const BodyFrame target = solver.solve(read_poses(dir / "poses.yaml").at("stance"));
+  const auto clips = read_key_clips(dir);
+  try {
+    check_reach(clips[0], clips[1], solver, target);
+    ADD_FAILURE() << "a blend that stops short passed";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("jab_far.yaml:2: JabFar: blended with \"Jab\""), std::string::npos)
+        << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace zub::bake
