@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     loaded.push_back(std::move(clip));
   }
   engine.frame(false);
-  const Image first = view.capture();
+  const Bitmap first = view.capture();
   sheet::SheetImage sheet(static_cast<int>(columns), static_cast<int>(2 * clips.size()),
                           {first.width, first.height});
   for (size_t c = 0; c < loaded.size(); ++c) {

@@ -10,7 +10,7 @@ SheetImage::SheetImage(int columns, int rows, glm::ivec2 cell) : cell_(cell), ro
   image_.rgba.assign(static_cast<size_t>(image_.width * image_.height * 4), 255);
 }
 
-void SheetImage::place(int column, int row, const Image& picture) {
+void SheetImage::place(int column, int row, const Bitmap& picture) {
   const int w = std::min(picture.width, cell_.x), h = std::min(picture.height, cell_.y);
   // Both images keep their first row at the bottom.
   const int bottom = (rows_ - 1 - row) * cell_.y;
