@@ -9,6 +9,13 @@
 namespace zub::drive {
 namespace {
 
+constexpr double frames_per_second = 60;  // a frame is always 1/60 s of real time
+
+long frames_in(double seconds) {
+  if (seconds < 0) throw CommandError("a time cannot be negative");
+  return std::lround(seconds * frames_per_second);
+}
+
 Json refusal(const std::string& message, const Json& extra = Json::object()) {
   Json answer{{"ok", false}, {"error", message}};
   answer.update(extra);
@@ -21,9 +28,6 @@ Driver::Driver(Options options, Stores& stores) : options_(std::move(options)), 
   random().reseed(options_.seed);
   engine_.add_hook(EnginePhase::commit, [this] { stores_.commit(); });
 }
-
-// The states may hold parts of the game (a bot, a window), so they go before the engine does.
-Driver::~Driver() { states_.clear(); }
 
 std::optional<Json> Driver::run_line(std::string_view line) {
   std::vector<std::string> words;
@@ -57,9 +61,10 @@ void Driver::run_frames(long count) {
   for (long i = 0; i < count; ++i) engine_.frame(drawing_);
 }
 
+void Driver::run_seconds(double seconds) { run_frames(frames_in(seconds)); }
+
 std::optional<double> Driver::run_until(const std::function<bool()>& done, double limit_seconds) {
-  constexpr double frames_per_second = 60;  // a frame is always 1/60 s of real time
-  const auto limit = static_cast<long>(std::ceil(limit_seconds * frames_per_second - 1e-6));
+  const long limit = frames_in(limit_seconds);
   for (long frames = 0;; ++frames) {
     if (done()) return frames / frames_per_second;
     if (frames >= limit) return std::nullopt;

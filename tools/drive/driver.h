@@ -38,7 +38,6 @@ class Driver {
  public:
   // The stores are the game's; the driver commits them at the end of every frame.
   Driver(Options options, Stores& stores);
-  ~Driver();
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
@@ -47,8 +46,10 @@ class Driver {
   // Runs one command, given as its name and words: {"ok":true, ...} or {"ok":false,"error":...}.
   Json run(std::span<const std::string> words);
 
-  // Game time, for the commands: frames of 1/60 s of real time.
+  // Game time, for the commands: frames of 1/60 s of real time, whatever the time scale.
   void run_frames(long count);
+  // Runs that many seconds, rounded to whole frames; refuses a negative time.
+  void run_seconds(double seconds);
   // Runs frames until done() holds, for limit seconds at most: the seconds it took, or none. A
   // condition that already holds takes no frame.
   std::optional<double> run_until(const std::function<bool()>& done, double limit_seconds);
@@ -79,6 +80,7 @@ class Driver {
   Stores& stores_;
   Engine engine_;
   bool drawing_ = false;
+  // After the engine, so that a state holding parts of the game (a bot, a window) goes first.
   std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
 };
 

@@ -1,7 +1,6 @@
 // Commands that need only the scene core: opening scenes and letting game time pass.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <cmath>
 
 #include "drive/driver.h"
 
@@ -23,11 +22,6 @@ std::string active_scene(Driver& driver) {
   return scene ? scene->name() : std::string();
 }
 
-long frames_in(double seconds) {
-  if (seconds < 0) throw CommandError("a time cannot be negative");
-  return std::lround(seconds * 60);  // a frame is always 1/60 s of real time
-}
-
 Json until(Driver& driver, const Args& args) {
   if (args.size() < 2) throw CommandError(fmt::format("usage: {}", args.usage()));
   const std::string& kind = args.word(0);
@@ -39,7 +33,6 @@ Json until(Driver& driver, const Args& args) {
   const auto condition_words = args.words().subspan(1, args.size() - 2);
   auto done = entry->run(driver, Args(entry->usage, condition_words));
   const double limit = args.number(args.size() - 1);
-  frames_in(limit);
   if (auto seconds = driver.run_until(done, limit)) return Json{{"seconds", *seconds}};
   throw CommandError(fmt::format("still not {} {} after {} s", kind, fmt::join(condition_words, " "), limit),
                      Json{{"seconds", limit}});
@@ -67,7 +60,7 @@ ZUB_DRIVE_COMMANDS(scene) {
   });
   table.command("wait", "wait SECONDS", [](Driver& driver, const Args& args) {
     args.expect(1);
-    driver.run_frames(frames_in(args.number(0)));
+    driver.run_seconds(args.number(0));
     return Json::object();
   });
   table.command("until", "until KIND ... LIMIT", until);
