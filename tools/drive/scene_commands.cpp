@@ -71,7 +71,10 @@ ZUB_DRIVE_COMMANDS(scene) {
     return std::function<bool()>([&driver, name] { return active_scene(driver) == name; });
   });
   table.command("help", "help", help);
-  table.stat("scene", active_scene);
+  table.stat("scene", [](Driver& driver) {
+    Scene* scene = driver.engine().active_scene();
+    return scene ? Json(scene->name()) : Json(nullptr);
+  });
 }
 
 }  // namespace zub::drive
