@@ -1,6 +1,7 @@
 // `stats`: how far the game has run, what it holds, and the hash of its state.
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "drive/driver.h"
@@ -16,7 +17,9 @@ double resident_mib() {
   std::ifstream statm("/proc/self/statm");
   long total_pages = 0, resident_pages = 0;
   if (!(statm >> total_pages >> resident_pages)) return 0;
-  return static_cast<double>(resident_pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+  const double mib =
+      static_cast<double>(resident_pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+  return std::round(mib * 10) / 10;  // to a tenth, as a reader wants it
 }
 
 std::string state_hash(Driver& driver) {
