@@ -18,6 +18,7 @@ namespace zub {
 // A stored value: the save files keep the type they were written with.
 using StoredValue = std::variant<int, float, bool, std::string>;
 
+// A typed read of a key stored with another type reads the fallback, as a missing key does.
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
@@ -46,10 +47,12 @@ class SaveStore {
   // Removes a tag, or a whole file.
   virtual void remove(std::string_view path) = 0;
   virtual void remove_all() = 0;
+  // In name order; tags() takes a file name or any path of that file.
   virtual std::vector<std::string> tags(std::string_view file) const = 0;
   virtual std::vector<std::string> files() const = 0;
 
-  // Typed reads convert between numbers and read a missing or mistyped tag as the default.
+  // Typed reads convert between numbers (a float read as an int drops its fraction) and read a missing
+  // or mistyped tag, or a float that no int holds, as the default.
   int load_int(std::string_view path, int fallback = 0) const;
   float load_float(std::string_view path, float fallback = 0) const;
   bool load_bool(std::string_view path, bool fallback = false) const;
@@ -74,22 +77,27 @@ class Stores {
   // changes for the next try, and reports it through last_write_failed().
   virtual void commit() = 0;
   virtual bool last_write_failed() const = 0;
+  // One line for the screen while the last write failed; empty after a good commit.
+  virtual const std::string& write_error() const = 0;
 };
 
 struct OpenedStores {
   std::unique_ptr<Stores> stores;  // empty when problem is not none
   StoreProblem problem = StoreProblem::none;
-  std::string message;  // one clear line for the player or the log
+  // One clear line for the player or the log: why opening failed, or, with no problem, what was
+  // repaired on the way (a damaged database set aside); empty when nothing happened.
+  std::string message;
 };
 
 // Opens (or creates) the stores in the data folder. A damaged database is moved aside and the last
-// good copy, kept at each start, takes over; a newer schema is refused untouched; a second copy of the
-// game on the same folder is refused.
+// good copy, kept at each start, takes over (or, with none, the stores start empty); a newer schema is
+// refused untouched; a second copy of the game on the same folder is refused while the first holds it.
 OpenedStores open_stores(const std::filesystem::path& data_folder);
 // Stores in memory only, for tests.
 std::unique_ptr<Stores> memory_stores();
 
-// The stores of the running game.
+// The stores of the running game; set_stores() does not take ownership, and stores() without any set
+// is a programming error that stops the program.
 Stores& stores();
 void set_stores(Stores* stores);
 inline PreferenceStore& protected_prefs() { return stores().protected_prefs(); }
