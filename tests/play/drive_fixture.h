@@ -1,21 +1,27 @@
 #pragma once
-// A driver on stores in memory, and a shorthand that runs one script line.
+// A driver on stores in memory, and shorthands that run one script line.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "drive/driver.h"
-#include "fake_stores.h"
+#include "platform/storage/cached_stores.h"
 
 namespace zub::testing {
 
 class DriveTest : public ::testing::Test {
  protected:
-  // Starts the driver again with other options; the stores stay.
-  void restart(drive::Options options) {
+  // Starts the driver again with other options and empty stores.
+  void restart(drive::Options options = {}) {
     driver.reset();
-    driver = std::make_unique<drive::Driver>(std::move(options), stores);
+    stores = std::make_unique<CachedStores>();
+    driver = std::make_unique<drive::Driver>(std::move(options), *stores);
+  }
+  // Nothing waits to be written.
+  bool committed() {
+    return stores->protected_prefs().table().changes().empty() &&
+           stores->plain_prefs().table().changes().empty() && stores->saves().table().changes().empty();
   }
   drive::Json run(const std::string& line) {
     auto answer = driver->run_line(line);
@@ -29,8 +35,8 @@ class DriveTest : public ::testing::Test {
     return answer;
   }
 
-  FakeStores stores;
-  std::unique_ptr<drive::Driver> driver = std::make_unique<drive::Driver>(drive::Options{}, stores);
+  std::unique_ptr<CachedStores> stores = std::make_unique<CachedStores>();
+  std::unique_ptr<drive::Driver> driver = std::make_unique<drive::Driver>(drive::Options{}, *stores);
 };
 
 }  // namespace zub::testing

@@ -5,6 +5,7 @@
 
 #include "drive/words.h"
 #include "platform/random.h"
+#include "platform/storage/stores_commit_hook.h"
 
 namespace zub::drive {
 namespace {
@@ -26,7 +27,8 @@ Json refusal(const std::string& message, const Json& extra = Json::object()) {
 
 Driver::Driver(Options options, Stores& stores) : options_(std::move(options)), stores_(stores) {
   random().reseed(options_.seed);
-  engine_.add_hook(EnginePhase::commit, [this] { stores_.commit(); });
+  set_stores(&stores_);
+  commit_stores_each_frame(engine_);
 }
 
 std::optional<Json> Driver::run_line(std::string_view line) {

@@ -36,7 +36,7 @@ struct Options {
 
 class Driver {
  public:
-  // The stores are the game's; the driver commits them at the end of every frame.
+  // The stores become the game's, committed at the end of every frame.
   Driver(Options options, Stores& stores);
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;

@@ -10,18 +10,11 @@
 #include <tuple>
 #include <utility>
 
+#include "app/boot.h"
 #include "drive/driver.h"
 #include "platform/log.h"
-#include "platform/resources/resources.h"
 
 namespace {
-
-// The baked assets lie beside the program.
-std::filesystem::path asset_folder() {
-  std::error_code ec;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path("build/assets") : program.parent_path() / "assets";
-}
 
 // "1280x720" as width and height.
 std::optional<std::pair<int, int>> parse_size(const std::string& text) {
@@ -52,24 +45,26 @@ int main(int argc, char** argv) {
   app.add_option("--server", options.server, "Address of the game server; without it every address is empty");
   app.add_flag("--offline", options.offline, "The network is unreachable");
   app.add_flag("--window", options.window, "Draw into a real window");
+  std::filesystem::path assets;
+  app.add_option("--assets", assets, "The baked assets; by default the folder beside the program");
   CLI11_PARSE(app, argc, argv);
   std::tie(options.width, options.height) = *parse_size(size);
 
-  std::error_code ec;
-  std::filesystem::create_directories(options.data, ec);
-  zub::resources::set_root(asset_folder());
-  zub::OpenedStores opened = zub::open_stores(options.data);
-  if (!opened.stores) {
-    zub::log::error("{}", opened.message);
+  zub::BootOptions boot_options{
+      .data_folder = options.data, .offline = options.offline, .seed = options.seed, .assets = assets};
+  if (!options.server.empty()) boot_options.server = options.server;
+  zub::Booted booted = zub::boot(boot_options);
+  if (!booted.error.empty()) {
+    zub::log::error("{}", booted.error);
     return 1;
   }
-  zub::set_stores(opened.stores.get());
+  if (!booted.notice.empty()) zub::log::warn("{}", booted.notice);
 
   // Answers get a copy of standard output to themselves; anything else printed goes to the log.
   std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
   dup2(STDERR_FILENO, STDOUT_FILENO);
 
-  zub::drive::Driver driver(options, *opened.stores);
+  zub::drive::Driver driver(options, *booted.stores);
   for (std::string line; std::getline(std::cin, line);) {
     if (auto answer = driver.run_line(line)) {
       const std::string text = answer->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -77,6 +72,5 @@ int main(int argc, char** argv) {
       std::fflush(answers);
     }
   }
-  zub::set_stores(nullptr);
   return 0;
 }

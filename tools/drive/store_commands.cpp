@@ -64,6 +64,8 @@ Json set(Driver& driver, const Args& args) {
   PreferenceStore* prefs = preferences(driver, args.word(0));
   const std::string& key = args.word(1);
   const StoredValue value = parse_value(args, 2);
+  if (!prefs && key.find("?tag=") == std::string::npos)
+    throw CommandError("a value is saved at a tag: FILE?tag=NAME");
   if (!prefs) {
     driver.stores().saves().set(key, value);
   } else if (const int* i = std::get_if<int>(&value)) {
