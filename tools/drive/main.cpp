@@ -12,6 +12,7 @@
 
 #include "app/boot.h"
 #include "drive/driver.h"
+#include "drive/local_settings.h"
 #include "platform/log.h"
 
 namespace {
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!booted.notice.empty()) zub::log::warn("{}", booted.notice);
+  if (options.server.empty()) zub::set_settings(zub::drive::without_addresses(zub::settings()));
 
   // Answers get a copy of standard output to themselves; anything else printed goes to the log.
   std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
