@@ -1,0 +1,147 @@
+#pragma once
+// Every key of the game's stores, each once. A constant's name is its stored text, so a search for a
+// key finds both. Save-file paths are a file name, ".txt?tag=" and a tag: use tag_path().
+#include <string>
+#include <string_view>
+
+namespace zub {
+
+// "File.txt?tag=Tag", the address of one value of a save file.
+inline std::string tag_path(std::string_view file, std::string_view tag) {
+  std::string path(file);
+  path += ".txt?tag=";
+  path += tag;
+  return path;
+}
+// "File.txt", the address of a whole save file.
+inline std::string file_path(std::string_view file) { return std::string(file) + ".txt"; }
+
+// Protected preferences.
+namespace keys {
+// The wallet: integers, default 0, no upper bound.
+inline constexpr std::string_view Gold = "Gold";
+inline constexpr std::string_view Silver = "Silver";
+inline constexpr std::string_view AbillityPoints = "AbillityPoints";
+inline constexpr std::string_view MultiplayerAbillityPoints = "MultiplayerAbillityPoints";
+inline constexpr std::string_view PermanentBoosts = "PermanentBoosts";
+inline constexpr std::string_view TrainingTickets = "TrainingTickets";
+inline constexpr std::string_view Boosts = "Boosts";
+inline constexpr std::string_view Coins = "Coins";  // legacy currency, converted once at first start
+
+// First start: 0 until done, then 1.
+inline constexpr std::string_view VeryFirstTime = "VeryFirstTime";
+inline constexpr std::string_view VeryFirstTime2 = "VeryFirstTime2";
+inline constexpr std::string_view Created_Fighter = "Created_Fighter";
+inline constexpr std::string_view TutorialVisited = "TutorialVisited";
+inline constexpr std::string_view DownloadContent2 = "DownloadContent2";
+
+// Fight setup.
+inline constexpr std::string_view Player1 = "Player1";  // the player's fighter name
+inline constexpr std::string_view Player2 = "Player2";  // the computer's fighter name
+inline constexpr std::string_view Current_Career_Fighter = "Current_Career_Fighter";
+inline constexpr std::string_view My_Selected_Opponent_Career_Stage = "My_Selected_Opponent_Career_Stage";
+inline constexpr std::string_view Current_Career_Opponent_Int = "Current_Career_Opponent_Int";
+inline constexpr std::string_view My_Slected_Opponent_Stage = "My_Slected_Opponent_Stage";
+inline constexpr std::string_view My_Slected_Opponent_Stage_Tournament =
+    "My_Slected_Opponent_Stage_Tournament";
+inline constexpr std::string_view Player2_Tournament_Strength = "Player2_Tournament_Strength";
+inline constexpr std::string_view Fake_Health = "Fake_Health";
+inline constexpr std::string_view Fake_Stamina = "Fake_Stamina";
+inline constexpr std::string_view Fake_Power = "Fake_Power";
+inline constexpr std::string_view Fake_Defence = "Fake_Defence";
+inline constexpr std::string_view Fake_Speed = "Fake_Speed";
+inline constexpr std::string_view MultiplayerEvent = "MultiplayerEvent";
+inline constexpr std::string_view Send_Multiplayer = "Send_Multiplayer";
+// Followed by the fighter's Name: its permanent boost in percent.
+inline constexpr std::string_view PermanentBoost = "PermanentBoost";
+inline std::string permanent_boost(std::string_view fighter) {
+  return std::string(PermanentBoost) += fighter;
+}
+
+// Fight result and counters.
+inline constexpr std::string_view ShowAbillity = "ShowAbillity";
+inline constexpr std::string_view ShowCoins = "ShowCoins";
+inline constexpr std::string_view MultiplayerWins = "MultiplayerWins";
+inline constexpr std::string_view MultiplayerLooses = "MultiplayerLooses";
+inline constexpr std::string_view StageCounterMultiplayer = "StageCounterMultiplayer";
+inline constexpr std::string_view QuickFightsDone = "QuickFightsDone";
+inline constexpr std::string_view TournamentDone = "TournamentDone";
+inline constexpr std::string_view ChallangeDone = "ChallangeDone";
+inline constexpr std::string_view MultiplayerDone = "MultiplayerDone";
+inline constexpr std::string_view SpecialDone = "SpecialDone";
+}  // namespace keys
+
+// Plain preferences.
+namespace plain_keys {
+inline constexpr std::string_view MenuScene = "MenuScene";  // "MainMenu" or "Career": where back leads
+inline constexpr std::string_view CountryCode = "CountryCode";
+}  // namespace plain_keys
+
+// Save files, by name without ".txt".
+namespace files {
+// The player's fighters and the downloaded online opponent: fighter files named by the fighter.
+inline constexpr std::string_view My_LW_Fighter = "My_LW_Fighter";
+inline constexpr std::string_view My_MW_Fighter = "My_MW_Fighter";
+inline constexpr std::string_view My_HW_Fighter = "My_HW_Fighter";
+inline constexpr std::string_view My_Multiplayer_Fighter = "My_Multiplayer_Fighter";
+inline constexpr std::string_view MultiplayerOpponent = "MultiplayerOpponent";
+// Owned things: a tag of the item's or fighter's name exists, holding that name.
+inline constexpr std::string_view ALL_MY_FIGHTERS = "ALL_MY_FIGHTERS";
+inline constexpr std::string_view ALL_MY_GLOVES = "ALL_MY_GLOVES";
+inline constexpr std::string_view ALL_MY_SHORTS = "ALL_MY_SHORTS";
+inline constexpr std::string_view ALL_MY_HAIRS = "ALL_MY_HAIRS";
+inline constexpr std::string_view ALL_MY_TATTOO = "ALL_MY_TATTOO";
+inline constexpr std::string_view ALL_MY_COACHES = "ALL_MY_COACHES";
+inline constexpr std::string_view Current_GameMode = "Current_GameMode";  // tag "Name": the game mode
+inline constexpr std::string_view MissionName = "MissionName";
+inline constexpr std::string_view DailyRewardFile2 = "DailyRewardFile2";
+// Followed by the fighter's Name: its move levels, and its career.
+inline std::string move_levels(std::string_view fighter) { return std::string("ALL_MY_MOVES") += fighter; }
+inline std::string owned_styles(std::string_view fighter) { return std::string("ALL_MY_COACHES") += fighter; }
+inline std::string career(std::string_view fighter) { return std::string(fighter) += "Career"; }
+}  // namespace files
+
+// Tags of a fighter file, in the order the fighter-file writer writes them, then the tags that other
+// screens keep in the same files.
+namespace tags {
+inline constexpr std::string_view Name = "Name";
+inline constexpr std::string_view ShownName = "ShownName";
+inline constexpr std::string_view Skin_Name = "Skin_Name";
+inline constexpr std::string_view Surname = "Surname";
+inline constexpr std::string_view CountryName = "CountryName";
+inline constexpr std::string_view Prefab_MeshName = "Prefab_MeshName";
+inline constexpr std::string_view PantsBool = "PantsBool";
+inline constexpr std::string_view Shorts_Name = "Shorts_Name";
+inline constexpr std::string_view Gloves_Name = "Gloves_Name";
+inline constexpr std::string_view ColorEnum = "ColorEnum";
+inline constexpr std::string_view ColorEnum_Beard = "ColorEnum_Beard";
+inline constexpr std::string_view NormalMap_Name = "NormalMap_Name";
+inline constexpr std::string_view SpecularMap_Name = "SpecularMap_Name";
+inline constexpr std::string_view Tattoo_Name = "Tattoo_Name";
+inline constexpr std::string_view Hair_Name = "Hair_Name";
+inline constexpr std::string_view Beard_Name = "Beard_Name";
+inline constexpr std::string_view Height = "Height";
+inline constexpr std::string_view Fat = "Fat";
+inline constexpr std::string_view Muscle = "Muscle";
+inline constexpr std::string_view Afro = "Afro";
+inline constexpr std::string_view Chinese = "Chinese";
+inline constexpr std::string_view Health = "Health";
+inline constexpr std::string_view Power = "Power";
+inline constexpr std::string_view Speed = "Speed";
+inline constexpr std::string_view Stamina = "Stamina";
+inline constexpr std::string_view Defense = "Defense";
+inline constexpr std::string_view IdleFloat = "IdleFloat";
+inline constexpr std::string_view weightclass = "weightclass";
+inline constexpr std::string_view fightingStyleInt = "fightingStyleInt";
+inline constexpr std::string_view fightingStyle = "fightingStyle";
+inline constexpr std::string_view haircolor = "haircolor";
+
+inline constexpr std::string_view Boosts = "Boosts";  // boosts bought for this fighter, for one fight
+inline constexpr std::string_view CountryCode = "CountryCode";  // online files: two letters or "XX"
+inline constexpr std::string_view AvatarURL = "AvatarURL";
+inline constexpr std::string_view GooglePlayName = "GooglePlayName";
+inline constexpr std::string_view Stage = "Stage";  // challenge and tournament stage files
+inline constexpr std::string_view CareerStage = "CareerStage";
+}  // namespace tags
+
+}  // namespace zub
