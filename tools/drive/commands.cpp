@@ -56,6 +56,8 @@ void CommandTable::stat(const std::string& name, Stat read) { stats_[name] = std
 
 void CommandTable::hash_part(const std::string& name, HashPart feed) { hash_parts_[name] = std::move(feed); }
 
+void CommandTable::setup(const std::string& name, Setup run) { setups_[name] = std::move(run); }
+
 const CommandTable::Entry<Command>* CommandTable::find_command(std::string_view name) const {
   auto it = commands_.find(name);
   return it == commands_.end() ? nullptr : &it->second;

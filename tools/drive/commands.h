@@ -3,6 +3,7 @@
 // folder, so adding a subsystem's commands touches no other file:
 //
 //   ZUB_DRIVE_COMMANDS(screen) {
+//     table.setup("screen", [](Driver& driver) { ui::attach(driver.engine()); });
 //     table.command("screen", "screen", [](Driver& driver, const Args&) { return Json{...}; });
 //     table.condition("text", "until text TEXT LIMIT", make_text_condition);
 //     table.stat("sounds", [](Driver& driver) { return Json::array(); });
@@ -60,6 +61,8 @@ using Condition = std::function<std::function<bool()>(Driver&, const Args&)>;
 using Stat = std::function<Json(Driver&)>;
 // One part of the state hash that `stats` answers.
 using HashPart = std::function<void(Driver&, StateHash&)>;
+// Runs when a driver starts, before its first command: hooks a subsystem into the engine.
+using Setup = std::function<void(Driver&)>;
 
 class CommandTable {
  public:
@@ -73,19 +76,22 @@ class CommandTable {
   void condition(const std::string& name, std::string usage, Condition make);
   void stat(const std::string& name, Stat read);
   void hash_part(const std::string& name, HashPart feed);
+  void setup(const std::string& name, Setup run);
 
   const Entry<Command>* find_command(std::string_view name) const;
   const std::map<std::string, Entry<Command>, std::less<>>& all_commands() const { return commands_; }
   const Entry<Condition>* find_condition(std::string_view name) const;
-  // By name, so that the answers and the hash do not depend on the order of registration.
+  // By name, so that answers, hashes and setups do not depend on the order of registration.
   const std::map<std::string, Stat, std::less<>>& stats() const { return stats_; }
   const std::map<std::string, HashPart, std::less<>>& hash_parts() const { return hash_parts_; }
+  const std::map<std::string, Setup, std::less<>>& setups() const { return setups_; }
 
  private:
   std::map<std::string, Entry<Command>, std::less<>> commands_;
   std::map<std::string, Entry<Condition>, std::less<>> conditions_;
   std::map<std::string, Stat, std::less<>> stats_;
   std::map<std::string, HashPart, std::less<>> hash_parts_;
+  std::map<std::string, Setup, std::less<>> setups_;
 };
 
 // The one table, filled before main() by the ZUB_DRIVE_COMMANDS blocks.

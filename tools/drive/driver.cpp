@@ -29,6 +29,7 @@ Driver::Driver(Options options, Stores& stores) : options_(std::move(options)), 
   random().reseed(options_.seed);
   set_stores(&stores_);
   commit_stores_each_frame(engine_);
+  for (const auto& [name, run] : commands().setups()) run(*this);
 }
 
 std::optional<Json> Driver::run_line(std::string_view line) {
