@@ -1,5 +1,7 @@
 #pragma once
 // Captures what the log writes while it lives.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,7 +13,9 @@ namespace zub::testing {
 
 class LogCapture {
  public:
-  LogCapture() : path_(std::filesystem::temp_directory_path() / "zub_fighter_test.log") {
+  LogCapture()
+      : path_(std::filesystem::temp_directory_path() /
+              ("zub_fighter_test_" + std::to_string(::getpid()) + ".log")) {
     log::open_file(path_.string());
   }
   ~LogCapture() { log::open_file(""); }

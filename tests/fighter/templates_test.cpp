@@ -75,8 +75,7 @@ TEST(Templates, FightersWearOnlyItemsOfTheCatalogues) {
 class TemplateErrors : public ::testing::Test {
  protected:
   void SetUp() override {
-    // One folder a process, as the tests run in parallel.
-    root_ = std::filesystem::temp_directory_path() / ("zub_template_errors_" + std::to_string(getpid()));
+    root_ = std::filesystem::temp_directory_path() / ("zub_template_errors_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "fighters");
   }
