@@ -49,8 +49,8 @@ TEST_F(SceneCommands, RefusalsNameTheirCause) {
   };
   const Case cases[] = {
       {"frobnicate", "unknown command: frobnicate"},
-      {"press Store_Fighter.BuyFighter", "not available yet"},
-      {"until text 'ROUND 1' 3", "not available yet"},
+      {"fight", "not available yet"},
+      {"until phase walk-in 3", "not available yet"},
       {"until weather sunny 3", "unknown condition: weather"},
       {"until", "usage: until KIND ... LIMIT"},
       {"until scene DriveTestHall", "usage: until scene NAME LIMIT"},
@@ -136,7 +136,7 @@ TEST_F(SceneCommands, HelpListsWhatIsStillToCome) {
   const auto& usages = help["commands"];
   EXPECT_NE(std::find(usages.begin(), usages.end(), "wait SECONDS"), usages.end());
   const auto& missing = help["not_available"];
-  EXPECT_NE(std::find(missing.begin(), missing.end(), "press"), missing.end());
+  EXPECT_NE(std::find(missing.begin(), missing.end(), "fight"), missing.end());
   EXPECT_EQ(std::find(missing.begin(), missing.end(), "wait"), missing.end());
 }
 
