@@ -67,8 +67,20 @@ zub_prepare() {
   zub_install_npm_packages
   [ -f "$dir/build.ninja" ] || cmake --preset "$preset"
   cmake --build --preset "$preset"
-  if zub_has_target "$dir" zub-bake; then
-    zub_say "baking assets"
-    "$dir/zub-bake"
+  zub_has_target "$dir" zub-bake && zub_bake "$dir"
+  return 0
+}
+
+# Bakes build/assets again when the bake, the content or the source art changed since the last bake.
+zub_bake() {
+  local stamp=build/assets/.baked inputs=() input
+  for input in "$1/zub-bake" content package-lock.json node_modules/.package-lock.json; do
+    [ -e "$input" ] && inputs+=("$input")
+  done
+  if [ -f "$stamp" ] && [ -z "$(find "${inputs[@]}" -newer "$stamp" -print -quit)" ]; then
+    return 0
   fi
+  zub_say "baking assets"
+  "$1/zub-bake"
+  touch "$stamp"
 }
