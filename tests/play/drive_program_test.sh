@@ -14,13 +14,13 @@ script='wait 0.5
 
 set plain Name string "Vusk Amrado"
 get plain Name
-press Store_Fighter.BuyFighter
+fight
 stats'
 answers=$(printf '%s\n' "$script" | drive --data "$data/one" --seed 5 --size 640x360 --offline 2>"$data/log")
 [ "$(wc -l <<<"$answers")" = 5 ] || fail "five answers expected, got: $answers"
 grep -qvx '{"ok":.*}' <<<"$answers" && fail "a line on standard output is not an answer: $answers"
 grep -qx '{"ok":true,"value":"Vusk Amrado"}' <<<"$answers" || fail "get did not read what set wrote: $answers"
-grep -qx '{"ok":false,"error":"not available yet"}' <<<"$answers" || fail "press should not be there yet: $answers"
+grep -qx '{"ok":false,"error":"not available yet"}' <<<"$answers" || fail "fight should not be there yet: $answers"
 grep -q '"frames":30,' <<<"$answers" || fail "wait 0.5 runs 30 frames: $answers"
 
 hash() { sed -n 's/.*"hash":"\([0-9a-f]*\)".*/\1/p' <<<"$1"; }
