@@ -3,11 +3,7 @@
 
 #include "drive_fixture.h"
 #include "platform/input/input.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
+#include "ui_builders.h"
 
 namespace zub::testing {
 namespace {
@@ -28,8 +24,7 @@ class Menu {
   LoadLevel level;
 
   void build(Scene& scene) {
-    Object* root = scene.create("Canvas");
-    root->add<Canvas>();
+    Object* root = canvas(scene);
     label(box(root, {0.5f, 0.9f}, {400, 80}), "ROUND 1");
     Button* buy = button(root, {0.5f, 0.5f}, "BUY");
     ZUB_ACTION(buy, Store_Fighter, &store, BuyFighter);
@@ -60,19 +55,6 @@ class Menu {
       shown->set_active(true);
     }
   };
-  static Object* box(Object* parent, glm::vec2 anchor, glm::vec2 size) {
-    Object* o = parent->scene().create("Box", parent);
-    o->add<RectTransform>()->place(anchor, {0, 0}, size);
-    return o;
-  }
-  static void label(Object* o, const char* text) { o->add<Text>()->text = text; }
-  static Button* button(Object* parent, glm::vec2 anchor, const char* text) {
-    Object* o = box(parent, anchor, {240, 64});
-    o->add<Image>();
-    Button* b = o->add<Button>();
-    label(box(o, {0.5f, 0.5f}, {240, 64}), text);
-    return b;
-  }
 };
 
 class ScreenCommands : public DriveTest {

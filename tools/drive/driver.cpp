@@ -12,11 +12,6 @@ namespace {
 
 constexpr double frames_per_second = 60;  // a frame is always 1/60 s of real time
 
-long frames_in(double seconds) {
-  if (seconds < 0) throw CommandError("a time cannot be negative");
-  return std::lround(seconds * frames_per_second);
-}
-
 Json refusal(const std::string& message, const Json& extra = Json::object()) {
   Json answer{{"ok", false}, {"error", message}};
   answer.update(extra);
@@ -62,6 +57,11 @@ Json Driver::run(std::span<const std::string> words) {
 
 void Driver::run_frames(long count) {
   for (long i = 0; i < count; ++i) engine_.frame(drawing_);
+}
+
+long Driver::frames_in(double seconds) {
+  if (seconds < 0) throw CommandError("a time cannot be negative");
+  return std::lround(seconds * frames_per_second);
 }
 
 void Driver::run_seconds(double seconds) { run_frames(frames_in(seconds)); }

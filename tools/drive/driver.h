@@ -50,6 +50,8 @@ class Driver {
   void run_frames(long count);
   // Runs that many seconds, rounded to whole frames; refuses a negative time.
   void run_seconds(double seconds);
+  // The frames in that many seconds; refuses a negative time.
+  static long frames_in(double seconds);
   // Runs frames until done() holds, for limit seconds at most: the seconds it took, or none. A
   // condition that already holds takes no frame.
   std::optional<double> run_until(const std::function<bool()>& done, double limit_seconds);

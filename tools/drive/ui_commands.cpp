@@ -2,29 +2,14 @@
 #include <fmt/format.h>
 
 #include "drive/driver.h"
-#include "platform/input/input.h"
+#include "drive/taps.h"
 #include "platform/ui/query.h"
 #include "platform/ui/ui_system.h"
 
 namespace zub::drive {
 namespace {
 
-// Fingers of the driver's own taps, clear of the ids a script uses.
-struct Taps {
-  int next_finger = 2'000'000;
-};
-
 Json rect_json(const Rect& r) { return Json::array({r.x, r.y, r.w, r.h}); }
-
-// A finger down and up at the centre of a rectangle, and the two frames that deliver them.
-void tap(Driver& driver, const Rect& r) {
-  const glm::vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-  const glm::vec2 at = centre / glm::vec2(input().screen_size());
-  const int id = driver.state<Taps>().next_finger++;
-  input().inject_finger(id, FingerEvent::Kind::down, at);
-  input().inject_finger(id, FingerEvent::Kind::up, at);
-  driver.run_frames(2);
-}
 
 Json screen(Driver& driver, const Args& args) {
   args.expect(0);
@@ -46,7 +31,7 @@ Json press(Driver& driver, const Args& args) {
   if (!button) throw CommandError(fmt::format("no button for {} on the screen", action));
   if (button->covered) throw CommandError(fmt::format("the button for {} is covered", action));
   if (!button->enabled) throw CommandError(fmt::format("the button for {} is disabled", action));
-  tap(driver, button->rect);
+  tap_centre(driver, button->rect);
   return Json{{"label", button->label}};
 }
 
@@ -61,7 +46,7 @@ Json dismiss(Driver& driver, const Args& args) {
     for (const ui::ShownButton& b : ui::visible_buttons())
       if (b.closes_notice && b.enabled) close = b;  // the topmost, as they come back to front
     if (!close) break;
-    tap(driver, close->rect);
+    tap_centre(driver, close->rect);
   }
   if (closed == most_notices) throw CommandError("the notices do not close", Json{{"dismissed", closed}});
   return Json{{"dismissed", closed}};
