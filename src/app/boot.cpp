@@ -3,6 +3,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "fight/move_catalogue.h"
 #include "fighter/templates.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/device_id.h"
@@ -48,6 +49,7 @@ Booted boot(const BootOptions& options) {
   resources::set_root(assets);
   try {
     set_templates(load_templates(assets / "content"));
+    set_move_catalogue(load_move_catalogue(assets / "content" / "moves"));
   } catch (const std::exception& e) {
     booted.error = e.what();  // names the file and line
     return booted;

@@ -26,10 +26,10 @@ void report(const char* step, Clock::time_point since) {
   fmt::print("{:<10} {:6.2f} s\n", step, std::chrono::duration<double>(Clock::now() - since).count());
 }
 
-// The designer's records (fighters, items) go to the assets as they are, for the game to read; their
+// The designer's records (fighters, items, moves) go to the assets as they are, for the game to read; their
 // loaders check them when the game starts and the tests check the committed ones.
 void copy_game_data(const std::filesystem::path& content, const std::filesystem::path& out) {
-  for (const char* folder : {"fighters", "items"}) {
+  for (const char* folder : {"fighters", "items", "moves"}) {
     std::filesystem::remove_all(out / "content" / folder);
     std::filesystem::create_directories(out / "content");
     std::filesystem::copy(content / folder, out / "content" / folder,
