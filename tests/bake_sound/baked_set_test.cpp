@@ -1,6 +1,7 @@
 // The game's whole set of sounds and music bakes, passes every check (the bake stops otherwise) and
 // lays out its folders as the game's resources read them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,7 @@ std::vector<std::string> lines_of(const fs::path& file) {
 }
 
 TEST(BakedSounds, EveryFileIsListedInContentOrderAndPassesTheChecks) {
-  const fs::path out = fs::temp_directory_path() / "zub-sound-bake-test";
+  const fs::path out = fs::temp_directory_path() / ("zub-sound-bake-test-" + std::to_string(::getpid()));
   fs::remove_all(out);
   BakeReport report;
   ASSERT_NO_THROW(report = bake_sounds(ZUB_CONTENT_DIR, out));
