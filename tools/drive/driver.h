@@ -14,14 +14,12 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "app/game.h"
 #include "drive/commands.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
 
 namespace zub::drive {
-
-// The scene that the game shows first.
-inline constexpr std::string_view startup_scene = "MovieScene";
 
 struct Options {
   std::filesystem::path data;  // the data folder: settings, stores, downloads
@@ -31,7 +29,7 @@ struct Options {
   std::string server;    // the game server's address; empty leaves every address empty
   bool offline = false;  // the network is unreachable
   bool window = false;   // pictures go to a real window instead of an offscreen surface
-  std::string start_scene = std::string(startup_scene);  // what `start` opens
+  std::string start_scene = GameOptions{}.start_scene;  // what `start` opens: the game's first scene
 };
 
 class Driver {
