@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "bake_motion.h"
 #include "bodies_content.h"
 #include "content_file.h"
 #include "fighter.h"
@@ -104,6 +105,10 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   gloves.write_index();
   shorts.write_index();
   report("models", models_start);
+
+  const auto motion_start = Clock::now();
+  bake_motion(athlete.rig, content, out);
+  report("motion", motion_start);
   sounds.get();
   report("total", start);
 }
