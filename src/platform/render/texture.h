@@ -22,6 +22,10 @@ class Texture {
   // Decodes a PNG or JPEG held in memory (a download); none when it cannot be decoded.
   static std::shared_ptr<Texture> decode(std::span<const std::uint8_t> encoded, std::string name = {});
 
+  struct Key {
+    explicit Key() = default;
+  };
+  explicit Texture(Key) {}  // through the factories above, which share it
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -36,12 +40,12 @@ class Texture {
   unsigned gl_handle();
 
  private:
-  Texture() = default;
   int width_ = 0;
   int height_ = 0;
   bool mipmaps_ = true;
   bool dirty_ = true;
   unsigned gl_ = 0;
+  unsigned generation_ = 0;  // of the context that gl_ belongs to
   std::string name_;
   std::vector<std::uint8_t> pixels_;
 };

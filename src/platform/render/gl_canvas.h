@@ -1,0 +1,33 @@
+#pragma once
+// The canvas that the screen toolkit draws on: triangles are gathered while texture and clip stay the
+// same, and drawn in one call when either changes or the layer ends.
+#include <memory>
+#include <vector>
+
+#include "platform/render/canvas.h"
+
+namespace zub {
+
+class GlCanvas : public Canvas2D {
+ public:
+  GlCanvas();
+  ~GlCanvas() override;
+
+  void begin(glm::ivec2 window_size);
+  void end();  // draws what is gathered
+  void draw(std::span<const Vertex2D> triangles, Texture* texture, const Rect& clip) override;
+  glm::ivec2 size() const override { return size_; }
+  int draw_calls() const { return calls_; }  // since begin
+
+ private:
+  void flush();
+  glm::ivec2 size_{0};
+  std::vector<Vertex2D> batch_;
+  Texture* texture_ = nullptr;
+  Rect clip_;
+  std::shared_ptr<Texture> white_;
+  unsigned vao_ = 0, vbo_ = 0, generation_ = 0;
+  int calls_ = 0;
+};
+
+}  // namespace zub
