@@ -52,8 +52,10 @@ Placement read_placement(const ContentFile& file, const YAML::Node& entry) {
   return p;
 }
 
-Image lay_on_body(const Image& drawing, const Placement& place, const Mesh& body) {
-  Image out(kSize, kSize, glm::vec4(0.0f));
+// Calls `visit(x, y, point, drawing_uv, fade)` for every texel of skin that faces the view within the
+// drawing's rectangle and its limits.
+template <class Visit>
+void visit_skin(const Placement& place, const Mesh& body, const Image& out, Visit&& visit) {
   const std::vector<uint32_t>& tris = body.materials[0];
   for (size_t i = 0; i < tris.size(); i += 3) {
     const glm::vec3 a = body.positions[tris[i]], b = body.positions[tris[i + 1]],
@@ -70,14 +72,34 @@ Image lay_on_body(const Image& drawing, const Placement& place, const Mesh& body
       if (p.x < place.x_limits.x || p.x > place.x_limits.y || p.y < place.y_limits.x ||
           p.y > place.y_limits.y)
         return;
-      const glm::vec2 on_plane(glm::dot(p, place.right), p.y);
-      const glm::vec2 d = (on_plane - place.centre) / place.size + 0.5f;
+      const glm::vec2 d = (glm::vec2(glm::dot(p, place.right), p.y) - place.centre) / place.size + 0.5f;
       if (d.x < 0.0f || d.x > 1.0f || d.y < 0.0f || d.y > 1.0f) return;
-      glm::vec4 ink = drawing.sample({d.x, 1.0f - d.y});
-      ink.a *= fade;
-      if (ink.a > out.at(x, y).a) out.set(x, y, ink);
+      visit(x, y, p, d, fade);
     });
   }
+}
+
+Image lay_on_body(const Image& drawing, const Placement& place, const Mesh& body) {
+  Image out(kSize, kSize, glm::vec4(0.0f));
+  // The skin nearest the viewer in each cell of the drawing: the inside of the mouth and the eyelids'
+  // underside face the view too, but lie behind it.
+  constexpr int kCells = 128;
+  constexpr float kBehind = 0.012f;  // metres behind the nearest skin that still take ink
+  std::vector<float> nearest(kCells * kCells, -1e9f);
+  const auto cell = [&](glm::vec2 d) {
+    return std::min(kCells - 1, static_cast<int>(d.y * kCells)) * kCells +
+           std::min(kCells - 1, static_cast<int>(d.x * kCells));
+  };
+  visit_skin(place, body, out, [&](int, int, glm::vec3 p, glm::vec2 d, float) {
+    float& front = nearest[cell(d)];
+    front = std::max(front, glm::dot(p, place.toward));
+  });
+  visit_skin(place, body, out, [&](int x, int y, glm::vec3 p, glm::vec2 d, float fade) {
+    if (glm::dot(p, place.toward) < nearest[cell(d)] - kBehind) return;
+    glm::vec4 ink = drawing.sample({d.x, 1.0f - d.y});
+    ink.a *= fade;
+    if (ink.a > out.at(x, y).a) out.set(x, y, ink);
+  });
   return out;
 }
 
