@@ -45,13 +45,13 @@ inline constexpr bool is_slot_enum = false;
 #define ZUB_PUNCHES_6(X) ZUB_PUNCHES_BASIC(X) X(SuperManPunch, 108) X(Spinning_SuperManPunch, 109)
 #define ZUB_PUNCHES_7(X) ZUB_PUNCHES_6(X) X(SuperHook, 116)
 
-#define ZUB_KICKS_STANDING(X)                                                                              \
-  X(LowKick_13, 13)                                                                                        \
-  X(MidKick_14, 14)                                                                                        \
-  X(HighKick_15, 15)                                                                                       \
-  X(Left_Mid_Kick_16, 16) X(KneeKick_17, 17) X(CissorKick_18, 18) X(RoundHouseKick_19, 19)                 \
-      X(SpinKick_L_20, 20) X(FrontKick_21, 21) X(AxeKick_22, 22) X(SideKick_23, 23) X(HeadSideKick_24, 24) \
-          X(LeftSideKick_25, 25)
+#define ZUB_KICKS_STANDING(X)                                                                               \
+  X(LowKick_13, 13)                                                                                         \
+  X(MidKick_14, 14)                                                                                         \
+  X(HighKick_15, 15)                                                                                        \
+  X(Left_Mid_Kick_16, 16)                                                                                   \
+  X(KneeKick_17, 17) X(CissorKick_18, 18) X(RoundHouseKick_19, 19) X(SpinKick_L_20, 20) X(FrontKick_21, 21) \
+      X(AxeKick_22, 22) X(SideKick_23, 23) X(HeadSideKick_24, 24) X(LeftSideKick_25, 25)
 #define ZUB_KICKS_FLYING(X) \
   X(JumpingKneeKick_31, 31) \
   X(SpinKick_R_33, 33)      \

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "bake_motion.h"
 #include "bodies_content.h"
 #include "content_file.h"
 #include "fighter.h"
@@ -110,6 +111,10 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   report("models", models_start);
   bake_flags(content, flags, out);
   bake_logos(content, out);
+
+  const auto motion_start = Clock::now();
+  bake_motion(athlete.rig, content, out);
+  report("motion", motion_start);
   sounds.get();
   report("total", start);
 }

@@ -24,7 +24,7 @@ glm::vec3 flip(glm::vec3 v) { return {-v.x, v.y, v.z}; }
 
 bool decode_into(tinygltf::Image* image, const int, std::string* err, std::string*, int, int,
                  const unsigned char* bytes, int size, void*) {
-  Image decoded = decode_image({bytes, std::size_t(size)});
+  Bitmap decoded = decode_image({bytes, std::size_t(size)});
   if (decoded.width == 0) {
     if (err) *err += "an image cannot be decoded; ";
     return false;
@@ -273,6 +273,8 @@ struct GltfReader {
     }
     n.mesh = g.mesh;
     n.skin = g.skin;
+    n.hidden =
+        g.extras.Has("hidden") && g.extras.Get("hidden").IsBool() && g.extras.Get("hidden").Get<bool>();
     const int at = int(model.nodes_.size());
     remap[std::size_t(index)] = at;
     model.nodes_.push_back(n);
