@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "bake_venues.h"
 #include "bodies_content.h"
 #include "content_file.h"
 #include "fighter.h"
@@ -88,6 +89,9 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   gloves.write_index();
   shorts.write_index();
   report("models", models_start);
+  const auto venues_start = Clock::now();
+  bake_venues(content, out);
+  report("venues", venues_start);
   report("total", start);
 }
 
