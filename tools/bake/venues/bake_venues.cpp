@@ -1,5 +1,6 @@
 #include "bake_venues.h"
 
+#include "crowd_cards.h"
 #include "output_folder.h"
 #include "paint.h"
 #include "venue.h"
@@ -10,7 +11,7 @@ void bake_venues(const std::filesystem::path& content, const std::filesystem::pa
   using namespace venues;
   const std::vector<VenueSpec> specs = read_venues(content / "venues/venues.yaml");
   const Image logo = render_logo((content / "venues/logo.svg").string(), 512);
-  const Image crowd = paint_crowd();
+  const Image crowd = render_crowd(out);
   OutputFolder models(out, "Venues"), textures(out, "ArenaTextures");
   for (const VenueSpec& spec : specs) {
     VenueArt art{paint_canvas(spec, logo), paint_ring_parts(spec, logo), paint_house(spec), crowd, {}, {}};

@@ -69,8 +69,8 @@ void stamp(Image& dst, const Image& src, int x0, int y0, glm::vec3 tint, float o
       if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) continue;
       const glm::vec4 s = src.at(x, y);
       const glm::vec4 d = dst.at(dx, dy);
-      const float a = s.a * opacity;
-      dst.set(dx, dy, glm::vec4(glm::mix(glm::vec3(d), glm::vec3(s) * tint, a), d.a));
+      const float a = s.w * opacity;
+      dst.set(dx, dy, glm::vec4(glm::mix(glm::vec3(d), glm::vec3(s) * tint, a), d.w));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "builder.h"
+#include "crowd_cards.h"
 
 namespace zub::bake::venues {
 namespace {
@@ -24,9 +25,6 @@ constexpr UvRect wall_uv{{0.5f, 0}, {1, 0.5f}};
 constexpr UvRect seat_uv{{0, 0.5f}, {0.5f, 1}};
 constexpr UvRect leather_uv{{0.5f, 0.5f}, {0.75f, 1}};
 constexpr UvRect glow_uv{{0.78f, 0.55f}, {0.97f, 0.95f}};
-
-// Crowd atlas: crowd_columns x crowd_rows_of_cells figures.
-constexpr int crowd_columns = 8, crowd_cell_rows = 2;
 
 UvRect crowd_cell(int i) {
   const int c = i % crowd_columns, r = (i / crowd_columns) % crowd_cell_rows;
@@ -222,7 +220,7 @@ class VenueModel {
       for (int i = 0; i < 18; ++i) {
         const float a = unit(random) * 6.2831853f, r = 5.6f + unit(random) * 2.2f;
         const glm::vec3 at(std::sin(a) * r, 0, std::cos(a) * r);
-        near_cards.card(0, at, -at, {0.85f, 1.8f}, crowd_cell(static_cast<int>(unit(random) * 16)));
+        near_cards.card(0, at, -at, {0.95f, 1.9f}, crowd_cell(static_cast<int>(unit(random) * 16)));
       }
     }
     for (int row = 0; row < spec_.rows; ++row) {
@@ -234,10 +232,11 @@ class VenueModel {
         const glm::vec3 out(std::sin(a), 0, std::cos(a)), along(std::cos(a), 0, -std::sin(a));
         for (float x = -d + 0.4f; x < d - 0.4f; x += 0.56f) {
           if (unit(random) > spec_.crowd) continue;
+          // A card shows a figure from the knees up: its foot sinks below the tread, out of sight.
           const glm::vec3 at =
-              out * d + along * (x + (unit(random) - 0.5f) * 0.12f) + glm::vec3(0, y - 0.05f, 0);
-          const float tall = 1.25f + unit(random) * 0.2f;  // seated, from the seat's level
-          cards.card(0, at, -out + along * ((unit(random) - 0.5f) * 0.4f), {tall * 0.47f, tall},
+              out * d + along * (x + (unit(random) - 0.5f) * 0.12f) + glm::vec3(0, y - 0.5f, 0);
+          const float tall = 1.7f + unit(random) * 0.2f;
+          cards.card(0, at, -out + along * ((unit(random) - 0.5f) * 0.4f), {tall * 0.5f, tall},
                      crowd_cell(static_cast<int>(unit(random) * 16)));
         }
       }
