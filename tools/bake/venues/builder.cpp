@@ -49,8 +49,8 @@ void Builder::tube(int slot, glm::vec3 a, glm::vec3 b, float r, int segments, Uv
   }
   for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
     const uint32_t i = first + s * 2;
-    // Around the axis by the right hand in a left-handed space: this order faces outward.
-    list.insert(list.end(), {i, i + 2, i + 1, i + 1, i + 2, i + 3});
+    // Clockwise as seen from outside.
+    list.insert(list.end(), {i, i + 1, i + 2, i + 1, i + 3, i + 2});
   }
   if (!caps) return;
   for (int end = 0; end < 2; ++end) {
@@ -64,9 +64,9 @@ void Builder::tube(int slot, glm::vec3 a, glm::vec3 b, float r, int segments, Uv
     for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
       const uint32_t p = ring + s, q = ring + (s + 1) % static_cast<uint32_t>(segments);
       if (end)
-        list.insert(list.end(), {c, p, q});
-      else
         list.insert(list.end(), {c, q, p});
+      else
+        list.insert(list.end(), {c, p, q});
     }
   }
 }

@@ -24,8 +24,3 @@ Image paint_house(const VenueSpec& venue);
 Image paint_banner(const VenueSpec& venue, glm::vec3 colour, const Image& logo);
 
 }  // namespace zub::bake::venues
-
-namespace zub::bake::venues {
-// Spectators, 8 x 2 figures of 64 x 128 pixels on clear: heads, shirts, some with raised arms.
-Image paint_crowd();
-}  // namespace zub::bake::venues
