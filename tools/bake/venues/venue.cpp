@@ -214,7 +214,8 @@ class VenueModel {
     Builder near_cards, far_cards;
     const std::string suffix = spec_.house == House::arena  ? "BigArena"
                                : spec_.house == House::hall ? "MediumArena"
-                                                            : "SmalArena";
+                               : spec_.house == House::club ? "SmalArena"
+                                                            : "Gym";
     if (spec_.house == House::gym) {
       // A few sparring partners and coaches standing round the ring.
       for (int i = 0; i < 18; ++i) {
