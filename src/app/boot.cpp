@@ -3,6 +3,8 @@
 #include <chrono>
 #include <system_error>
 
+#include "fight/move_catalogue.h"
+#include "fighter/templates.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/device_id.h"
 #include "platform/device/settings.h"
@@ -45,6 +47,13 @@ Booted boot(const BootOptions& options) {
     return booted;
   }
   resources::set_root(assets);
+  try {
+    set_templates(load_templates(assets / "content"));
+    set_move_catalogue(load_move_catalogue(assets / "content" / "moves"));
+  } catch (const std::exception& e) {
+    booted.error = e.what();  // names the file and line
+    return booted;
+  }
 
   auto opened = open_stores(folder);
   if (opened.problem != StoreProblem::none) {

@@ -1,6 +1,7 @@
 // The baked fighter keeps the contract that the game's looks applier and animations rely on.
 // Needs the packaged source human (npm install); skips without it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 #include <tuple>
@@ -159,7 +160,8 @@ TEST_F(FighterModelTest, ShortsAreClosed) {
 }
 
 TEST_F(FighterModelTest, TheWrittenFileIsStandardGltf) {
-  const fs::path file = fs::temp_directory_path() / "zub_bake_fighter_test.glb";
+  const fs::path file =
+      fs::temp_directory_path() / ("zub_bake_fighter_test_" + std::to_string(::getpid()) + ".glb");
   write_glb(model(), file);
   tinygltf::TinyGLTF loader;
   tinygltf::Model gltf;

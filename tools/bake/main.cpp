@@ -13,7 +13,9 @@
 #include "fighter.h"
 #include "gloves.h"
 #include "output_folder.h"
+#include "platform/resources/content_file.h"
 #include "shorts.h"
+#include "sound/bake_sounds.h"
 #include "surface_maps.h"
 #include "textures.h"
 
@@ -25,10 +27,24 @@ void report(const char* step, Clock::time_point since) {
   fmt::print("{:<10} {:6.2f} s\n", step, std::chrono::duration<double>(Clock::now() - since).count());
 }
 
+// The designer's records (fighters, items, moves) go to the assets as they are, for the game to read; their
+// loaders check them when the game starts and the tests check the committed ones.
+void copy_game_data(const std::filesystem::path& content, const std::filesystem::path& out) {
+  for (const char* folder : {"fighters", "items", "moves"}) {
+    std::filesystem::remove_all(out / "content" / folder);
+    std::filesystem::create_directories(out / "content");
+    std::filesystem::copy(content / folder, out / "content" / folder,
+                          std::filesystem::copy_options::recursive);
+  }
+}
+
 void bake(const std::filesystem::path& source, const std::filesystem::path& content,
           const std::filesystem::path& out) {
   using namespace zub::bake;
   const auto start = Clock::now();
+  // The sounds share nothing with the bodies, so they bake alongside.
+  auto sounds = std::async(std::launch::async, [&] { return sound::bake_sounds(content, out); });
+  copy_game_data(content, out);
   const std::filesystem::path data = source / "public/data";
   const HumanSource human = read_human(data / "models/human_full_size.json");
   const MorphRows rows(data / "targets/targets.bin", source / "src/json/targets/target-list.json",
@@ -92,6 +108,7 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   const auto venues_start = Clock::now();
   bake_venues(content, out);
   report("venues", venues_start);
+  sounds.get();
   report("total", start);
 }
 
@@ -107,6 +124,9 @@ int main(int argc, char** argv) {
   try {
     bake(source, content, out);
   } catch (const zub::bake::ContentError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  } catch (const zub::content::Error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;
   } catch (const std::exception& e) {

@@ -73,8 +73,8 @@ const Joint joints[] = {
 
 // The skinned figure: ellipsoids along the limbs, each on its bone; about 9,000 triangles.
 std::shared_ptr<Mesh> figure_mesh() {
-  auto limb = shapes::sphere(1, 28, 14);   // 784 triangles
-  auto round = shapes::sphere(1, 36, 18);  // 1,296
+  auto limb = shapes::sphere(1, 22, 11);   // 484 triangles
+  auto round = shapes::sphere(1, 28, 14);  // 784
   std::vector<CombineEntry> parts;
   auto seg = [&](const Mesh& m, int joint, glm::vec3 a, glm::vec3 b, float w) {
     parts.push_back({&m, between(a, b, w), joint});

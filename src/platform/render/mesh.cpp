@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <meshoptimizer.h>
+
 #include "platform/render/gl.h"
 
 namespace zub {
@@ -19,9 +21,10 @@ struct RestVertex {
 
 Mesh::~Mesh() {
   if (gpu_.vao && gl::has_context() && gpu_.generation == gl::context_generation()) {
-    glDeleteVertexArrays(1, &gpu_.vao);
-    const GLuint b[3] = {gpu_.shape_vbo, gpu_.rest_vbo, gpu_.ibo};
-    glDeleteBuffers(3, b);
+    const GLuint arrays[2] = {gpu_.vao, gpu_.shadow_vao};
+    glDeleteVertexArrays(2, arrays);
+    const GLuint b[4] = {gpu_.shape_vbo, gpu_.rest_vbo, gpu_.ibo, gpu_.shadow_ibo};
+    glDeleteBuffers(4, b);
   }
 }
 
@@ -37,8 +40,17 @@ SubMesh Mesh::submesh(std::size_t i) const {
 }
 
 void Mesh::finish() {
+  // Triangles in the order that reuses the most shaded vertices: vertex work is the part of a picture
+  // that a software rasteriser cannot spread over its threads.
+  for (std::size_t s = 0; s < submesh_count(); ++s) {
+    const SubMesh sub = submesh(s);
+    if (sub.first + sub.count > indices.size()) continue;
+    meshopt_optimizeVertexCache(indices.data() + sub.first, indices.data() + sub.first, sub.count,
+                                positions.size());
+  }
   if (normals.size() != positions.size()) recalculate_normals();
   if (tangents.size() != positions.size()) compute_tangents();
+  simplify_shadow();
   bounds_ = {};
   if (positions.empty()) return;
   bounds_.min = bounds_.max = positions[0];
@@ -53,6 +65,24 @@ void Mesh::finish() {
       bounds_.max = glm::max(bounds_.max, positions[i] + shape.positions[i]);
     }
   dirty_ = true;  // upload again
+}
+
+void Mesh::simplify_shadow() {
+  shadow_indices_.clear();
+  shadow_submeshes_.clear();
+  constexpr std::size_t dense = 3000 * 3;  // indices; lighter meshes cast with all their triangles
+  if (indices.size() < dense) return;
+  for (std::size_t s = 0; s < submesh_count(); ++s) {
+    const SubMesh sub = submesh(s);
+    std::vector<std::uint32_t> coarse(sub.count);
+    const std::size_t n =
+        sub.first + sub.count > indices.size()
+            ? 0
+            : meshopt_simplify(coarse.data(), indices.data() + sub.first, sub.count, &positions[0].x,
+                               positions.size(), sizeof(glm::vec3), sub.count / 3 / 3 * 3, 0.02f);
+    shadow_submeshes_.push_back({std::uint32_t(shadow_indices_.size()), std::uint32_t(n)});
+    shadow_indices_.insert(shadow_indices_.end(), coarse.begin(), coarse.begin() + std::ptrdiff_t(n));
+  }
 }
 
 void Mesh::recalculate_normals() {
@@ -95,7 +125,7 @@ void Mesh::compute_tangents() {
   }
 }
 
-void bind_vertex_layout(const MeshBuffers& mesh, unsigned shape_vbo) {
+void bind_vertex_layout(const MeshBuffers& mesh, unsigned shape_vbo, bool shadow) {
   glBindBuffer(GL_ARRAY_BUFFER, shape_vbo);
   glEnableVertexAttribArray(gl::attr_position);
   glVertexAttribPointer(gl::attr_position, 3, GL_FLOAT, GL_FALSE, 24, nullptr);
@@ -111,7 +141,7 @@ void bind_vertex_layout(const MeshBuffers& mesh, unsigned shape_vbo) {
   glVertexAttribIPointer(gl::attr_joints, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(24));
   glEnableVertexAttribArray(gl::attr_weights);
   glVertexAttribPointer(gl::attr_weights, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(28));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadow && mesh.shadow_ibo ? mesh.shadow_ibo : mesh.ibo);
 }
 
 const MeshBuffers& Mesh::buffers() {
@@ -149,11 +179,23 @@ const MeshBuffers& Mesh::buffers() {
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rest.size() * sizeof(RestVertex)), rest.data(), GL_STATIC_DRAW);
   bind_vertex_layout(gpu_, gpu_.shape_vbo);
   gpu_.wide_indices = n > 65535;
-  if (gpu_.wide_indices) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
-  } else {
-    std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * 2), narrow.data(), GL_STATIC_DRAW);
+  auto upload = [&](const std::vector<std::uint32_t>& list) {
+    if (gpu_.wide_indices) {
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.size() * 4), list.data(), GL_STATIC_DRAW);
+    } else {
+      std::vector<std::uint16_t> narrow(list.begin(), list.end());
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(narrow.size() * 2), narrow.data(), GL_STATIC_DRAW);
+    }
+  };
+  upload(indices);
+  if (has_shadow_detail()) {
+    if (!gpu_.shadow_vao) {
+      glGenVertexArrays(1, &gpu_.shadow_vao);
+      glGenBuffers(1, &gpu_.shadow_ibo);
+    }
+    glBindVertexArray(gpu_.shadow_vao);
+    bind_vertex_layout(gpu_, gpu_.shape_vbo, true);
+    upload(shadow_indices_);
   }
   glBindVertexArray(0);
   return gpu_;

@@ -33,13 +33,15 @@ struct SubMesh {
 // GL names of an uploaded mesh; only the renderer reads them.
 struct MeshBuffers {
   unsigned vao = 0, shape_vbo = 0, rest_vbo = 0, ibo = 0;
-  unsigned generation = 0;  // of the context they belong to
+  unsigned shadow_vao = 0, shadow_ibo = 0;  // the coarser triangles that cast shadows; 0: the same
+  unsigned generation = 0;                  // of the context they belong to
   bool wide_indices = false;
 };
 
 // Points the bound vertex array at a mesh's buffers, with positions and normals (interleaved, 24
-// bytes a vertex) from shape_vbo: a morphed instance draws its own shape over the shared mesh.
-void bind_vertex_layout(const MeshBuffers& mesh, unsigned shape_vbo);
+// bytes a vertex) from shape_vbo: a morphed instance draws its own shape over the shared mesh. The
+// indices are the mesh's own, or those of its shadow.
+void bind_vertex_layout(const MeshBuffers& mesh, unsigned shape_vbo, bool shadow = false);
 
 class Mesh {
  public:
@@ -63,6 +65,12 @@ class Mesh {
   int blend_shape_index(std::string_view shape) const;  // -1 when there is none
   std::size_t submesh_count() const { return submeshes.empty() ? 1 : submeshes.size(); }
   SubMesh submesh(std::size_t i) const;
+  // A dense mesh casts its shadow with about a third of its triangles (made by finish()): triangles
+  // cost a software rasteriser more than pixels, and a shadow shows no fine detail.
+  bool has_shadow_detail() const { return !shadow_submeshes_.empty(); }
+  SubMesh shadow_submesh(std::size_t i) const {
+    return has_shadow_detail() ? shadow_submeshes_[i] : submesh(i);
+  }
 
   // After the arrays change: bounds, and tangents from the uvs where there are none.
   void finish();
@@ -74,6 +82,9 @@ class Mesh {
 
  private:
   void compute_tangents();
+  void simplify_shadow();
+  std::vector<std::uint32_t> shadow_indices_;
+  std::vector<SubMesh> shadow_submeshes_;
   Bounds bounds_;
   MeshBuffers gpu_;
   bool dirty_ = true;

@@ -88,7 +88,7 @@ Bounds SkinnedMeshRenderer::world_bounds() const {
 unsigned SkinnedMeshRenderer::shape_buffer() {
   if (!mesh) return 0;
   if (generation_ != gl::context_generation()) {
-    vao_ = vbo_ = 0;
+    vao_ = shadow_vao_ = vbo_ = 0;
     generation_ = gl::context_generation();
     shapes_dirty_ = true;
   }
@@ -118,25 +118,27 @@ unsigned SkinnedMeshRenderer::shape_buffer() {
   return vbo_;
 }
 
-unsigned SkinnedMeshRenderer::vertex_array() {
+unsigned SkinnedMeshRenderer::vertex_array(bool shadow) {
   const unsigned shape = shape_buffer();
   if (!shape) return 0;
-  if (!vao_) {
+  unsigned& vao = shadow ? shadow_vao_ : vao_;
+  if (!vao) {
     const MeshBuffers& shared = mesh->buffers();
-    glGenVertexArrays(1, &vao_);
-    glBindVertexArray(vao_);
-    bind_vertex_layout(shared, shape);
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    bind_vertex_layout(shared, shape, shadow);
     glBindVertexArray(0);
   }
-  return vao_;
+  return vao;
 }
 
 void SkinnedMeshRenderer::OnDestroy() {
   if (gl::has_context() && generation_ == gl::context_generation()) {
-    if (vao_) glDeleteVertexArrays(1, &vao_);
+    const unsigned arrays[2] = {vao_, shadow_vao_};
+    glDeleteVertexArrays(2, arrays);
     if (vbo_) glDeleteBuffers(1, &vbo_);
   }
-  vao_ = vbo_ = 0;
+  vao_ = shadow_vao_ = vbo_ = 0;
 }
 
 }  // namespace zub

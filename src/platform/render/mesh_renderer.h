@@ -51,14 +51,15 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
   // For drawing: positions and normals with the shapes applied, when any weight is set; else 0.
   unsigned shape_buffer();
-  unsigned vertex_array();  // this renderer's own layout over the shared mesh; 0 uses the mesh's
+  // This renderer's own layout over the shared mesh (with the shadow's triangles); 0 uses the mesh's.
+  unsigned vertex_array(bool shadow = false);
   void OnDestroy() override;
 
  private:
   std::vector<float> weights_;
   bool shapes_dirty_ = true;
   bool any_shape_ = false;
-  unsigned vao_ = 0, vbo_ = 0, generation_ = 0;
+  unsigned vao_ = 0, shadow_vao_ = 0, vbo_ = 0, generation_ = 0;
 };
 
 }  // namespace zub

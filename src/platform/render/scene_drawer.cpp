@@ -113,12 +113,9 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
   } else {
-    // Near first, so that the depth test spares hidden pixels their shading: a software rasteriser
-    // pays far more for pixels than for switching programs.
-    auto reach = [&](const Bounds& b) {
-      const glm::vec3 nearest = glm::clamp(f.eye, b.min, b.max);
-      return glm::dot(nearest - f.eye, nearest - f.eye);
-    };
+    // Near first by the centre of the bounds, so that the depth test spares hidden pixels their
+    // shading: a software rasteriser pays far more for pixels than for switching programs.
+    auto reach = [&](const Bounds& b) { return glm::dot(b.center() - f.eye, b.center() - f.eye); };
     std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
       return reach(list.items[a].bounds) < reach(list.items[b].bounds);
     });
@@ -186,7 +183,6 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
         glUniform4fv(p.light_color, light_count, glm::value_ptr(light_color[0]));
         glUniform1i(p.light_count, light_count);
         glUniform1i(p.directional_count, directional_count);
-        glUniform1f(p.shadow_texel, shadow_.texel());
         glUniform1f(p.shadow_strength, shadow_strength);
         glUniform3fv(p.ambient_sky, 1, glm::value_ptr(sky));
         glUniform3fv(p.ambient_ground, 1, glm::value_ptr(ground));

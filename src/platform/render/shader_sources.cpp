@@ -108,7 +108,6 @@ uniform vec4 u_light_vector[MAX_LIGHTS];
 uniform vec4 u_light_color[MAX_LIGHTS];
 uniform int u_directional_count;  // light 0 casts the shadow, in the SHADOWED variant
 uniform highp sampler2DShadow u_shadow_map;
-uniform float u_shadow_texel;
 uniform float u_shadow_strength;
 uniform vec4 u_color;
 uniform vec3 u_emission;
@@ -134,10 +133,8 @@ vec4 main_texture() {
 
 #ifdef SHADOWED
 float shadow_at() {
-  vec3 p = v_shadow.xyz / v_shadow.w;
-  // Two bilinear taps across the diagonal: a soft edge for the price of two.
-  float t = u_shadow_texel * 0.75;
-  return 0.5 * (texture(u_shadow_map, p + vec3(-t, -t * 0.5, 0.0)) + texture(u_shadow_map, p + vec3(t, t * 0.5, 0.0)));
+  // One bilinear tap: the hardware compares four texels and blends them, a soft edge for one sample.
+  return texture(u_shadow_map, v_shadow.xyz / v_shadow.w);
 }
 #endif
 

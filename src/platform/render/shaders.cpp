@@ -77,7 +77,6 @@ const SurfaceProgram& surface_program(const SurfaceVariant& v) {
                      u("u_directional_count"),
                      u("u_light_count"),
                      u("u_shadow_map"),
-                     u("u_shadow_texel"),
                      u("u_shadow_strength"),
                      u("u_ambient_sky"),
                      u("u_ambient_ground"),

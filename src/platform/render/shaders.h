@@ -16,7 +16,7 @@ constexpr int max_lights = 6;  // lights that reach a surface: directional ones 
 struct SurfaceProgram {
   GLuint id = 0;
   GLint model, view_proj, bones, shadow_matrix, camera_pos;
-  GLint light_vector, light_color, directional_count, light_count, shadow_map, shadow_texel, shadow_strength;
+  GLint light_vector, light_color, directional_count, light_count, shadow_map, shadow_strength;
   GLint ambient_sky, ambient_ground, fog_mode, fog_color, fog_params;
   GLint grade, grade_tint;
   GLint color, emission, exponent, gloss, cutout;

@@ -102,7 +102,12 @@ bool ShadowMap::render(DrawList& list) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
+  // The faces turned away from the light cast: a lit surface then never shadows itself, even where the
+  // coarser shadow triangles stand out of it.
+  glFrontFace(GL_CW);
+  glCullFace(GL_FRONT);
   draw_depth(list, view_proj, true);
+  glCullFace(GL_BACK);
   glDisable(GL_POLYGON_OFFSET_FILL);
   return true;
 }
@@ -119,9 +124,10 @@ void draw_depth(DrawList& list, const glm::mat4& view_proj, bool shadow_casters_
     if (shadow_casters_only && !r.casts_shadows) continue;
     if (!in_frustum(view_proj, item.bounds)) continue;
     const MeshBuffers& mb = r.mesh->buffers();
-    GLuint vao = mb.vao;
+    const bool coarse = shadow_casters_only && mb.shadow_vao;
+    GLuint vao = coarse ? mb.shadow_vao : mb.vao;
     if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(&r))
-      if (GLuint own = s->vertex_array()) vao = own;
+      if (GLuint own = s->vertex_array(coarse)) vao = own;
     glBindVertexArray(vao);
     for (std::size_t i = 0; i < r.mesh->submesh_count(); ++i) {
       const Material* m = r.material(i);
@@ -155,7 +161,7 @@ void draw_depth(DrawList& list, const glm::mat4& view_proj, bool shadow_casters_
           glBindTexture(GL_TEXTURE_2D, t->gl_handle());
         }
       }
-      const SubMesh sm = r.mesh->submesh(i);
+      const SubMesh sm = coarse ? r.mesh->shadow_submesh(i) : r.mesh->submesh(i);
       glDrawElements(GL_TRIANGLES, GLsizei(sm.count), mb.wide_indices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                      reinterpret_cast<void*>(std::uintptr_t(sm.first) * (mb.wide_indices ? 4 : 2)));
     }

@@ -19,7 +19,6 @@ class ShadowMap {
   // World to shadow-map coordinates (0 to 1, depth included).
   const glm::mat4& matrix() const { return matrix_; }
   GLuint texture() const { return texture_; }
-  float texel() const { return 1.0f / float(size_); }
   // Whether a box reaches into the sphere the map covers.
   bool covers(const Bounds& b) const;
 

@@ -1,5 +1,6 @@
 // Pictures from the asset folder and from memory, and sprites with their nine-slice border.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,7 +29,8 @@ class TextureTest : public ::testing::Test {
     std::filesystem::remove_all(root);
   }
   std::filesystem::path old_root;
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "zub_texture_test";
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("zub_texture_test_" + std::to_string(::getpid()));
 };
 
 TEST_F(TextureTest, LoadsOnceByNameAndKeepsPixels) {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The game's own window under a virtual display: real mouse and key events reach it, and its picture is
+# the one that the driver draws with no display at all.
+#   window_test.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+for tool in Xvfb xdotool import compare; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+work=$(mktemp -d)
+probe= xvfb=
+cleanup() {
+  [ -n "$probe" ] && kill "$probe" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number that nothing holds.
+for n in $(seq 90 190); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$build/zub-window-probe" --data "$work/window" >"$work/out" 2>"$work/err" &
+probe=$!
+window=$(DISPLAY=$display timeout 20 xdotool search --sync --name '^Zub$' | head -n 1)
+sleep 1
+# The button stands 120 px above the bottom edge, in the middle.
+DISPLAY=$display xdotool mousemove --window "$window" 640 600 click 1
+sleep 0.5
+DISPLAY=$display xdotool key --window "$window" Escape
+sleep 1
+grep -qx 'pressed 1' "$work/out" || { echo "the click did not reach the button"; cat "$work/err"; exit 1; }
+grep -qx 'back' "$work/out" || { echo "the key did not reach the game"; cat "$work/err"; exit 1; }
+DISPLAY=$display import -window root "$work/window.png"
+
+printf 'start\npress Probe.Press\nback\nwait 0.5\nshot %s\n' "$work/drive.png" |
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/zub-window-probe" --drive --data "$work/drive" >"$work/drive.out"
+grep -q '"ok":false' "$work/drive.out" && { echo "the driver refused a command:"; cat "$work/drive.out"; exit 1; }
+# Normalised root-mean-square difference of the two pictures, 0 for equal ones.
+difference=$(compare -metric RMSE "$work/window.png" "$work/drive.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+echo "window and driver pictures differ by $difference"
+awk -v d="$difference" 'BEGIN { exit !(d < 0.02) }' || { echo "the pictures differ"; exit 1; }
