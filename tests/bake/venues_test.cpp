@@ -18,7 +18,7 @@ const fs::path shipped = fs::path(ZUB_SOURCE_ROOT) / "content/venues/venues.yaml
 
 VenueArt blank_art() {
   const Image pixel(1, 1, glm::vec4(1));
-  return {pixel, pixel, pixel, pixel, pixel, {pixel, pixel, pixel}};
+  return {pixel, pixel, pixel, pixel, pixel, pixel, {pixel, pixel, pixel}};
 }
 
 std::set<std::string> node_names(const Model& m) {

@@ -14,7 +14,13 @@ void bake_venues(const std::filesystem::path& content, const std::filesystem::pa
   const Image crowd = render_crowd(out);
   OutputFolder models(out, "Venues"), textures(out, "ArenaTextures");
   for (const VenueSpec& spec : specs) {
-    VenueArt art{paint_canvas(spec, logo), paint_ring_parts(spec, logo), paint_house(spec), crowd, {}, {}};
+    VenueArt art{paint_canvas(spec, logo),
+                 paint_ring_parts(spec, logo),
+                 paint_house(spec),
+                 crowd,
+                 {},
+                 paint_haze(),
+                 {}};
     if (!spec.ring_texture.empty()) write_png(art.canvas, textures.file(spec.ring_texture, ".png"));
     for (const ColourSet& set : spec.colour_sets) {
       const Image banner = paint_banner(spec, set.colour, logo);

@@ -192,4 +192,15 @@ Image paint_banner(const VenueSpec&, glm::vec3 colour, const Image& logo) {
   return out;
 }
 
+Image paint_haze() {
+  Image out(32, 64, glm::vec4(0));
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const float across = std::sin((float(x) + 0.5f) / 32.0f * 3.1415927f);
+      const float down = 1.0f - float(y) / 63.0f;  // the top row is the lamp's end
+      out.set(x, y, glm::vec4(1.0f, 0.97f, 0.9f, across * across * (0.25f + 0.75f * down)));
+    }
+  return out;
+}
+
 }  // namespace zub::bake::venues

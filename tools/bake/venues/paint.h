@@ -23,4 +23,7 @@ Image paint_house(const VenueSpec& venue);
 // A decoration or banner in one colour set: the promotion's name on stripes of its colour.
 Image paint_banner(const VenueSpec& venue, glm::vec3 colour, const Image& logo);
 
+// Haze lit by the lamps over the ring: a soft shaft, clear at its edges and fading towards the floor.
+Image paint_haze();
+
 }  // namespace zub::bake::venues

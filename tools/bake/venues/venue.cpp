@@ -69,6 +69,7 @@ class VenueModel {
     if (spec_.house == House::club || spec_.house == House::hall) lamp_rig();
     if (spec_.house == House::hall) banners();
     if (spec_.house == House::arena) arena_rig();
+    if (spec_.house == House::hall || spec_.house == House::arena) haze();
     marks();
     return std::move(model_);
   }
@@ -347,6 +348,28 @@ class VenueModel {
     node("LaserLights", lasers, {m_.laser});
     node("CommercialDownGO", down, {m_.commercial});
     node("CommercialUPGO", up, {m_.commercial});
+  }
+
+  // Three sets of shafts from the lamps down onto the ring, each its own node so that they can be
+  // dimmed or removed apart.
+  void haze() {
+    const int m = material("Haze", art_.haze, "unlit", 1);
+    model_.materials[static_cast<size_t>(m)].alpha_blend = true;
+    model_.materials[static_cast<size_t>(m)].double_sided = true;
+    model_.materials[static_cast<size_t>(m)].colour = glm::vec4(1, 1, 1, 0.16f);
+    const float top = spec_.house == House::arena ? 8.8f : 8.3f;
+    const char* names[3] = {"FogGO", "Fog2GO", "Fog3GO"};
+    for (int set = 0; set < 3; ++set) {
+      Builder b;
+      for (int side = 0; side < 4; ++side) {
+        const float a = static_cast<float>(side) * 1.5707963f + static_cast<float>(set) * 0.5f;
+        const glm::vec3 out(std::sin(a), 0, std::cos(a)), along(std::cos(a), 0, -std::sin(a));
+        const glm::vec3 lamp = out * 3.6f + glm::vec3(0, top, 0);
+        const glm::vec3 foot = out * (1.6f + 0.7f * static_cast<float>(set)) + glm::vec3(0, canvas_height, 0);
+        b.quad(0, lamp - along * 0.35f, lamp + along * 0.35f, foot + along * 1.1f, foot - along * 1.1f);
+      }
+      node(names[set], b, {m});
+    }
   }
 
   void marks() {

@@ -15,7 +15,7 @@ inline constexpr float apron_edge = 4.6f;     // from the centre to the platform
 inline constexpr float mid_position_half = 2.3f;
 
 struct VenueArt {
-  Image canvas, ring_parts, house, crowd, decoration;
+  Image canvas, ring_parts, house, crowd, decoration, haze;
   std::vector<Image> commercials;  // blue, red, yellow: the big arena's banner sets
 };
 
