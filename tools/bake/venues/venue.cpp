@@ -366,7 +366,7 @@ class VenueModel {
         const glm::vec3 out(std::sin(a), 0, std::cos(a)), along(std::cos(a), 0, -std::sin(a));
         const glm::vec3 lamp = out * 3.6f + glm::vec3(0, top, 0);
         const glm::vec3 foot = out * (1.6f + 0.7f * static_cast<float>(set)) + glm::vec3(0, canvas_height, 0);
-        b.quad(0, lamp - along * 0.35f, lamp + along * 0.35f, foot + along * 1.1f, foot - along * 1.1f);
+        b.quad(0, lamp - along * 0.25f, lamp + along * 0.25f, foot + along * 0.7f, foot - along * 0.7f);
       }
       node(names[set], b, {m});
     }
