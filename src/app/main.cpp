@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "scenes/scenes.h"
 
 int main(int argc, char** argv) {
   zub::GameOptions options;
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   options.boot.data_folder = data;
   if (!server.empty()) options.boot.server = server;
+  zub::register_scenes();
   return zub::run_game(options);
 }

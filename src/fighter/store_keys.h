@@ -58,6 +58,12 @@ inline std::string permanent_boost(std::string_view fighter) {
   return std::string(PermanentBoost) += fighter;
 }
 
+// The player's settings: 0 on, 1 off.
+inline constexpr std::string_view SoundSetting = "SoundSetting";
+inline constexpr std::string_view MusicSetting = "MusicSetting";
+// The loading screen's tip shown last, from 0.
+inline constexpr std::string_view Tips = "Tips";
+
 // Fight result and counters.
 inline constexpr std::string_view ShowAbillity = "ShowAbillity";
 inline constexpr std::string_view ShowCoins = "ShowCoins";

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "bake_motion.h"
 #include "bake_venues.h"
 #include "bodies_content.h"
 #include "content_file.h"
@@ -108,6 +109,9 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   const auto venues_start = Clock::now();
   bake_venues(content, out);
   report("venues", venues_start);
+  const auto motion_start = Clock::now();
+  bake_motion(athlete.rig, content, out);
+  report("motion", motion_start);
   sounds.get();
   report("total", start);
 }

@@ -23,8 +23,8 @@ void flip_rows(std::uint8_t* pixels, int width, int height) {
 
 }  // namespace
 
-Image decode_image(std::span<const std::uint8_t> encoded) {
-  Image image;
+Bitmap decode_image(std::span<const std::uint8_t> encoded) {
+  Bitmap image;
   if (encoded.empty()) return image;
   SDL_RWops* in = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
   SDL_Surface* loaded = IMG_Load_RW(in, 1);
@@ -46,7 +46,7 @@ Image decode_image(std::span<const std::uint8_t> encoded) {
   return image;
 }
 
-bool save_png(const std::filesystem::path& file, const Image& image) {
+bool save_png(const std::filesystem::path& file, const Bitmap& image) {
   std::vector<std::uint8_t> top_first = image.rgba;
   flip_rows(top_first.data(), image.width, image.height);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(top_first.data(), image.width, image.height, 32,

@@ -1,5 +1,5 @@
 #pragma once
-// PNG and JPEG in and out, through SDL_image; pixels are straight RGBA with the first row at the bottom.
+// PNG and JPEG in and out, through SDL_image: a bitmap is straight RGBA with the first row at the bottom.
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -7,14 +7,14 @@
 
 namespace zub {
 
-struct Image {
+struct Bitmap {
   int width = 0;  // 0 when there is no picture
   int height = 0;
   std::vector<std::uint8_t> rgba;
 };
 
-Image decode_image(std::span<const std::uint8_t> encoded);
+Bitmap decode_image(std::span<const std::uint8_t> encoded);
 // Writes a PNG; false (and a logged reason) when it cannot.
-bool save_png(const std::filesystem::path& file, const Image& image);
+bool save_png(const std::filesystem::path& file, const Bitmap& image);
 
 }  // namespace zub

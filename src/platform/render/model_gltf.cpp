@@ -24,7 +24,7 @@ glm::vec3 flip(glm::vec3 v) { return {-v.x, v.y, v.z}; }
 
 bool decode_into(tinygltf::Image* image, const int, std::string* err, std::string*, int, int,
                  const unsigned char* bytes, int size, void*) {
-  Image decoded = decode_image({bytes, std::size_t(size)});
+  Bitmap decoded = decode_image({bytes, std::size_t(size)});
   if (decoded.width == 0) {
     if (err) *err += "an image cannot be decoded; ";
     return false;

@@ -168,9 +168,9 @@ void Renderer::draw() {
   times_.add(std::chrono::duration<double, std::milli>(end - begin).count());
 }
 
-Image Renderer::capture() {
+Bitmap Renderer::capture() {
   render_picture();
-  Image image;
+  Bitmap image;
   const glm::ivec2 size = window_->size();
   image.width = size.x;
   image.height = size.y;

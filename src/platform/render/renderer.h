@@ -41,7 +41,7 @@ class Renderer {
   // Draws one picture and shows it.
   void draw();
   // Draws the picture and returns it (window size, first row at the bottom).
-  Image capture();
+  Bitmap capture();
   // Draws the picture and writes it as a PNG; false when it cannot.
   bool shot(const std::filesystem::path& file);
   // The time of each picture, drawing through to the last pixel.

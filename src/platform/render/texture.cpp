@@ -50,7 +50,7 @@ std::shared_ptr<Texture> Texture::load(std::string_view resource_name) {
 }
 
 std::shared_ptr<Texture> Texture::decode(std::span<const std::uint8_t> encoded, std::string name) {
-  Image image = decode_image(encoded);
+  Bitmap image = decode_image(encoded);
   if (image.width == 0) return nullptr;
   auto t = from_rgba(image.width, image.height, image.rgba);
   t->name_ = std::move(name);

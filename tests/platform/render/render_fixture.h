@@ -69,7 +69,7 @@ class RenderTest : public ::testing::Test {
 
   Engine engine;
   Renderer view{engine, WindowOptions{"test", {160, 90}, false}};
-  Image image;
+  Bitmap image;
 };
 
 }  // namespace zub::test

@@ -20,7 +20,7 @@ class TextureTest : public ::testing::Test {
     old_root = resources::root();
     resources::set_root(root);
     // A 2 x 1 picture: red on the left, blue on the right, half transparent.
-    Image image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+    Bitmap image{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
     ASSERT_TRUE(save_png(root / "Pics/Pair.png", image));
     std::ofstream(root / "Pics/Pair.slice") << "1 0 1 0\n";
   }
@@ -53,7 +53,7 @@ TEST_F(TextureTest, MissingAndUndecodablePicturesGiveNone) {
 }
 
 TEST_F(TextureTest, DecodesFromMemoryWithTheFirstRowAtTheBottom) {
-  Image tall{1, 2, {10, 20, 30, 255, 40, 50, 60, 255}};  // bottom row first
+  Bitmap tall{1, 2, {10, 20, 30, 255, 40, 50, 60, 255}};  // bottom row first
   ASSERT_TRUE(save_png(root / "tall.png", tall));
   const std::string bytes = resources::read_text(root / "tall.png");
   auto t = Texture::decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, "Download");

@@ -99,7 +99,7 @@ Image render_crowd(const std::filesystem::path& assets) {
       camera->clear_color = glm::vec4(key_colour, 1);
     });
     engine.load_scene_now(scene_name);
-    const zub::Image shot = view.capture();
+    const Bitmap shot = view.capture();
     // Each cell is the middle of the picture, half as wide as tall, shrunk to the cell and keyed: the
     // green around the figure becomes clear.
     const int tall = shot.height, wide = tall / 2, left = (shot.width - wide) / 2;
