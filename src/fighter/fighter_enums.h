@@ -8,13 +8,28 @@
 #define ZUB_FIGHTING_STYLES(X) \
   X(Kickboxing)                \
   X(Kickboxing_Brawl)          \
-  X(Kickboxing_Origins) X(K1) X(Muay_Thai) X(Muay_Thai_Traditional) X(Muay_Thai_Origins) X(Muay_Thai_Extreme)
-#define ZUB_HAIR_COLOURS(X)                                                                            \
-  X(Blond_Light)                                                                                       \
-  X(Medium_Blond)                                                                                      \
-  X(Blond_Dark)                                                                                        \
-  X(Brown) X(Brown_Dark) X(Brown_VeryDark) X(Black) X(LightRed) X(Medium_Red) X(Red) X(Orange) X(Gray) \
-      X(Purple) X(Blue) X(Green)
+  X(Kickboxing_Origins)        \
+  X(K1)                        \
+  X(Muay_Thai)                 \
+  X(Muay_Thai_Traditional)     \
+  X(Muay_Thai_Origins)         \
+  X(Muay_Thai_Extreme)
+#define ZUB_HAIR_COLOURS(X) \
+  X(Blond_Light)            \
+  X(Medium_Blond)           \
+  X(Blond_Dark)             \
+  X(Brown)                  \
+  X(Brown_Dark)             \
+  X(Brown_VeryDark)         \
+  X(Black)                  \
+  X(LightRed)               \
+  X(Medium_Red)             \
+  X(Red)                    \
+  X(Orange)                 \
+  X(Gray)                   \
+  X(Purple)                 \
+  X(Blue)                   \
+  X(Green)
 // The beard has the hair colours shifted by one, after "no colour of its own".
 #define ZUB_BEARD_COLOURS(X) X(Nothing) ZUB_HAIR_COLOURS(X)
 

@@ -8,12 +8,19 @@
 
 #include "fighter/named_enum.h"
 
-#define ZUB_GAME_MODES(X)                                                                               \
-  X(None)                                                                                               \
-  X(Career)                                                                                             \
-  X(QuickFight)                                                                                         \
-  X(LW_Challenge) X(MW_Challenge) X(HW_Challenge) X(Rumble_Challenge) X(LW_Tournament) X(MW_Tournament) \
-      X(HW_Tournament) X(Rumble_Tournament) X(Multiplayer)
+#define ZUB_GAME_MODES(X) \
+  X(None)                 \
+  X(Career)               \
+  X(QuickFight)           \
+  X(LW_Challenge)         \
+  X(MW_Challenge)         \
+  X(HW_Challenge)         \
+  X(Rumble_Challenge)     \
+  X(LW_Tournament)        \
+  X(MW_Tournament)        \
+  X(HW_Tournament)        \
+  X(Rumble_Tournament)    \
+  X(Multiplayer)
 
 namespace zub {
 

@@ -38,31 +38,56 @@ inline constexpr bool is_slot_enum = false;
   X(BackFist_L, 100)         \
   X(BackFist_R, 101)         \
   X(Elbow_L, 102)            \
-  X(OverHeadPunch_R, 103) X(ElbowR, 104) X(OverHeadPunch_L, 105) X(LeftUpperCut, 106) X(RightUppercut, 107)
-#define ZUB_PUNCHES_4(X) \
-  ZUB_PUNCHES_BASIC(X) X(OverheadJumpPunch, 108) X(SupermanPunch, 113) X(BlitzElbow, 114) X(SuperJab, 115)
+  X(OverHeadPunch_R, 103)    \
+  X(ElbowR, 104)             \
+  X(OverHeadPunch_L, 105)    \
+  X(LeftUpperCut, 106)       \
+  X(RightUppercut, 107)
+#define ZUB_PUNCHES_4(X)    \
+  ZUB_PUNCHES_BASIC(X)      \
+  X(OverheadJumpPunch, 108) \
+  X(SupermanPunch, 113)     \
+  X(BlitzElbow, 114)        \
+  X(SuperJab, 115)
 #define ZUB_PUNCHES_1(X) ZUB_PUNCHES_4(X) X(StepElbow, 117)
 #define ZUB_PUNCHES_6(X) ZUB_PUNCHES_BASIC(X) X(SuperManPunch, 108) X(Spinning_SuperManPunch, 109)
 #define ZUB_PUNCHES_7(X) ZUB_PUNCHES_6(X) X(SuperHook, 116)
 
-#define ZUB_KICKS_STANDING(X)                                                                              \
-  X(LowKick_13, 13)                                                                                        \
-  X(MidKick_14, 14)                                                                                        \
-  X(HighKick_15, 15)                                                                                       \
-  X(Left_Mid_Kick_16, 16) X(KneeKick_17, 17) X(CissorKick_18, 18) X(RoundHouseKick_19, 19)                 \
-      X(SpinKick_L_20, 20) X(FrontKick_21, 21) X(AxeKick_22, 22) X(SideKick_23, 23) X(HeadSideKick_24, 24) \
-          X(LeftSideKick_25, 25)
-#define ZUB_KICKS_FLYING(X) \
-  X(JumpingKneeKick_31, 31) \
-  X(SpinKick_R_33, 33)      \
-  X(Zub_JumpKick_R_34, 34)  \
-  X(Inversed_LowKick_R_36, 36) X(SpinningHeelKick_37, 37) X(TornadoKick_38, 38) X(JumpStichKick_39, 39)
-#define ZUB_KICKS_1(X) \
-  ZUB_KICKS_STANDING(X) X(Chapaeu_kick_30, 30) ZUB_KICKS_FLYING(X) X(LeftFrontKick_60, 60)
+#define ZUB_KICKS_STANDING(X) \
+  X(LowKick_13, 13)           \
+  X(MidKick_14, 14)           \
+  X(HighKick_15, 15)          \
+  X(Left_Mid_Kick_16, 16)     \
+  X(KneeKick_17, 17)          \
+  X(CissorKick_18, 18)        \
+  X(RoundHouseKick_19, 19)    \
+  X(SpinKick_L_20, 20)        \
+  X(FrontKick_21, 21)         \
+  X(AxeKick_22, 22)           \
+  X(SideKick_23, 23)          \
+  X(HeadSideKick_24, 24)      \
+  X(LeftSideKick_25, 25)
+#define ZUB_KICKS_FLYING(X)    \
+  X(JumpingKneeKick_31, 31)    \
+  X(SpinKick_R_33, 33)         \
+  X(Zub_JumpKick_R_34, 34)     \
+  X(Inversed_LowKick_R_36, 36) \
+  X(SpinningHeelKick_37, 37)   \
+  X(TornadoKick_38, 38)        \
+  X(JumpStichKick_39, 39)
+#define ZUB_KICKS_1(X)   \
+  ZUB_KICKS_STANDING(X)  \
+  X(Chapaeu_kick_30, 30) \
+  ZUB_KICKS_FLYING(X)    \
+  X(LeftFrontKick_60, 60)
 #define ZUB_KICKS_2(X) ZUB_KICKS_STANDING(X) ZUB_KICKS_FLYING(X) X(LeftFrontKick_60, 60)
 #define ZUB_KICKS_4(X) ZUB_KICKS_STANDING(X) ZUB_KICKS_FLYING(X) X(KneeKick_40, 40) X(LeftFrontKick_60, 60)
-#define ZUB_KICKS_7(X) \
-  ZUB_KICKS_STANDING(X) ZUB_KICKS_FLYING(X) X(KneeKick_40, 40) X(SwitchKick_41, 41) X(LeftFrontKick_60, 60)
+#define ZUB_KICKS_7(X)  \
+  ZUB_KICKS_STANDING(X) \
+  ZUB_KICKS_FLYING(X)   \
+  X(KneeKick_40, 40)    \
+  X(SwitchKick_41, 41)  \
+  X(LeftFrontKick_60, 60)
 
 namespace zub {
 

@@ -13,6 +13,7 @@ Object* Model::instantiate(Scene& scene, Object* parent) const {
     Object* o = scene.create(n.name, n.parent >= 0 ? made[std::size_t(n.parent)] : root);
     o->set_local(n.position, n.rotation);
     o->set_local_scale(n.scale);
+    if (n.hidden) o->set_active(false);
     made[i] = o;
   }
   for (std::size_t i = 0; i < nodes_.size(); ++i) {

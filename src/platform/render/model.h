@@ -8,7 +8,7 @@
 // extras may name a shading ("shading": "skin", "cloth" or "unlit"; KHR_materials_unlit is unlit too)
 // and further textures by property ("textures": {"_Spec": 3, "_Overlay_copy": 4}, texture indices). A
 // skin material takes the base colour texture as "_DiffuseBase". Blend shape names come from the
-// mesh's extras "targetNames".
+// mesh's extras "targetNames". A node whose extras say "hidden": true is made inactive.
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -35,8 +35,9 @@ class Model {
     glm::vec3 position{0};
     glm::quat rotation{1, 0, 0, 0};
     glm::vec3 scale{1};
-    int mesh = -1;  // into meshes
-    int skin = -1;  // into skins
+    int mesh = -1;        // into meshes
+    int skin = -1;        // into skins
+    bool hidden = false;  // extras "hidden": true; made inactive, for the looks to show by name
   };
   struct Skin {
     std::vector<int> joints;  // nodes, in the order of the mesh's joint indices

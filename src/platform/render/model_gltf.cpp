@@ -273,6 +273,8 @@ struct GltfReader {
     }
     n.mesh = g.mesh;
     n.skin = g.skin;
+    n.hidden =
+        g.extras.Has("hidden") && g.extras.Get("hidden").IsBool() && g.extras.Get("hidden").Get<bool>();
     const int at = int(model.nodes_.size());
     remap[std::size_t(index)] = at;
     model.nodes_.push_back(n);
