@@ -34,11 +34,14 @@ sleep 1
 grep -qx 'pressed 1' "$work/out" || { echo "the click did not reach the button"; cat "$work/err"; exit 1; }
 grep -qx 'back' "$work/out" || { echo "the key did not reach the game"; cat "$work/err"; exit 1; }
 DISPLAY=$display import -window root "$work/window.png"
+[ -n "${ZUB_KEEP_PICTURES:-}" ] && cp "$work/window.png" "$ZUB_KEEP_PICTURES-window.png"
 
 printf 'start\npress Probe.Press\nback\nwait 0.5\nshot %s\n' "$work/drive.png" |
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/zub-window-probe" --drive --data "$work/drive" >"$work/drive.out"
 grep -q '"ok":false' "$work/drive.out" && { echo "the driver refused a command:"; cat "$work/drive.out"; exit 1; }
+[ -n "${ZUB_KEEP_PICTURES:-}" ] && cp "$work/drive.png" "$ZUB_KEEP_PICTURES-drive.png"
 # Normalised root-mean-square difference of the two pictures, 0 for equal ones.
 difference=$(compare -metric RMSE "$work/window.png" "$work/drive.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
-echo "window and driver pictures differ by $difference"
+echo "window and driver pictures differ by ${difference:-an unknown amount}"
+[[ $difference =~ ^[0-9.e-]+$ ]] || { echo "the pictures could not be compared"; exit 1; }
 awk -v d="$difference" 'BEGIN { exit !(d < 0.02) }' || { echo "the pictures differ"; exit 1; }
