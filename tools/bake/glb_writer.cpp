@@ -103,6 +103,9 @@ void write_glb(const Model& model, const std::filesystem::path& file) {
     out.pbrMetallicRoughness.roughnessFactor = m.roughness;
     if (m.image >= 0) out.pbrMetallicRoughness.baseColorTexture.index = m.image;
     if (m.alpha_mask) out.alphaMode = "MASK";
+    if (m.alpha_blend) out.alphaMode = "BLEND";
+    if (!m.shading.empty())
+      out.extras = tinygltf::Value(tinygltf::Value::Object{{"shading", tinygltf::Value(m.shading)}});
     out.doubleSided = m.double_sided;
     w.gltf.materials.push_back(out);
   }
@@ -176,6 +179,9 @@ void write_glb(const Model& model, const std::filesystem::path& file) {
     out.name = node.name;
     if (node.translation != glm::vec3(0.0f))
       out.translation = {node.translation.x, node.translation.y, node.translation.z};
+    if (node.rotation != glm::quat(1, 0, 0, 0))
+      out.rotation = {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w};
+    if (node.scale != glm::vec3(1.0f)) out.scale = {node.scale.x, node.scale.y, node.scale.z};
     out.mesh = node.mesh;
     if (node.skinned) out.skin = skin;
     if (node.hidden) out.extras = tinygltf::Value(tinygltf::Value::Object{{"hidden", tinygltf::Value(true)}});

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "mesh.h"
 
 namespace zub::bake {
@@ -15,6 +17,8 @@ struct ModelMaterial {
   bool alpha_mask = false;  // cut out below alpha 0.5 (hair, brows)
   bool double_sided = false;
   float roughness = 0.8f;
+  std::string shading;       // written as extras {"shading": ...}: "cloth", "unlit"; empty is lit
+  bool alpha_blend = false;  // blended by alpha (glows, haze)
 };
 
 struct ModelImage {
@@ -30,11 +34,13 @@ struct ModelMesh {
 
 struct ModelNode {
   std::string name;
-  int parent = -1;              // index into Model::nodes
-  glm::vec3 translation{0.0f};  // relative to the parent, metres
-  int mesh = -1;                // index into Model::meshes
-  bool skinned = false;         // the mesh follows the skeleton (its node's own transform is then unused)
-  bool hidden = false;          // written as extras {"hidden": true}: the looks applier shows it by name
+  int parent = -1;                 // index into Model::nodes
+  glm::vec3 translation{0.0f};     // relative to the parent, metres
+  int mesh = -1;                   // index into Model::meshes
+  bool skinned = false;            // the mesh follows the skeleton (its node's own transform is then unused)
+  bool hidden = false;             // written as extras {"hidden": true}: the looks applier shows it by name
+  glm::quat rotation{1, 0, 0, 0};  // relative to the parent
+  glm::vec3 scale{1.0f};
 };
 
 struct Model {

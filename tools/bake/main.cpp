@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake_motion.h"
+#include "bake_venues.h"
 #include "bodies_content.h"
 #include "content_file.h"
 #include "fighter.h"
@@ -111,7 +112,9 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   report("models", models_start);
   bake_flags(content, flags, out);
   bake_logos(content, out);
-
+  const auto venues_start = Clock::now();
+  bake_venues(content, out);
+  report("venues", venues_start);
   const auto motion_start = Clock::now();
   bake_motion(athlete.rig, content, out);
   report("motion", motion_start);
