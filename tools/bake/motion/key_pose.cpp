@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <glm/gtx/euler_angles.hpp>
+
+#include "body_pose.h"
 #include "content_file.h"
 
 namespace zub::bake {
@@ -13,6 +16,20 @@ constexpr const char* kNames[kChannels] = {"pelvis",  "pelvis_turn", "chest",   
                                            "l_elbow", "r_hand",      "r_elbow", "l_foot", "l_knee",
                                            "r_foot",  "r_knee",      "root"};
 constexpr const char* kPosesFile = "poses.yaml";
+
+// An upper-body clip plays over hips that the layer below holds, so its own hip turn is carried by the
+// trunk: the chest turns by the hips' turn away from the stance as well as its own, and the pelvis keys
+// go back to the stance's. (A level change of the hips cannot be carried by the spine and is dropped.)
+void carry_hips_in_trunk(PoseValues& v, const PoseValues& stance) {
+  const size_t pelvis = static_cast<size_t>(Channel::pelvis),
+               hips = static_cast<size_t>(Channel::pelvis_turn), chest = static_cast<size_t>(Channel::chest);
+  const glm::quat trunk = glm::inverse(turn(stance[hips])) * turn(v[hips]) * turn(v[chest]);
+  float yaw = 0, pitch = 0, roll = 0;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(trunk), yaw, pitch, roll);
+  v[chest] = glm::degrees(glm::vec3(pitch, yaw, roll));
+  v[hips] = stance[hips];
+  v[pelvis] = stance[pelvis];
+}
 
 glm::vec3 vector(const ContentFile& file, const YAML::Node& node) {
   if (!node.IsSequence() || node.size() != 3) file.fail(node, "a vector is [x, y, z]");
@@ -241,9 +258,14 @@ std::vector<KeyClip> read_key_clips(const std::filesystem::path& folder) {
     if (!by_name.emplace(raw.name, &raw).second) raw.file->fail(root["name"], "another clip has this name");
   }
   std::vector<KeyClip> clips;
+  const auto stance = poses.find("stance");
   for (RawClip& raw : raws) {
     resolve(raw, by_name, poses, 0);
     clips.push_back(raw.clip);
+    if (!clips.back().upper_body) continue;
+    if (stance == poses.end())
+      raw.file->fail(raw.file->root(), "an upper-body clip needs the pose \"stance\"");
+    for (Key& k : clips.back().keys) carry_hips_in_trunk(k.values, stance->second);
   }
   return clips;
 }
