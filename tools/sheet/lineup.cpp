@@ -62,7 +62,8 @@ bool draw_lineup(const std::vector<std::string>& fighters, const std::filesystem
     }
     records.push_back(*record);
     shown[i].anchor = scene.create("Anchor " + fighters[i]);
-    const float x = (float(i) - float(fighters.size() - 1) / 2) * kSpacing;
+    // The camera looks down -z, so the first fighter stands at +x, on the left of the picture.
+    const float x = (float(fighters.size() - 1) / 2 - float(i)) * kSpacing;
     shown[i].anchor->set_position({x, 0, 0});
   }
   for (std::size_t i = 0; i < fighters.size(); ++i)
