@@ -2,8 +2,8 @@
 // Each screen's row of looks options: a screen dresses its fighter with
 // ChangeTextures(body, record, model, kVersusLooks).
 //
-// Every screen that shows shorts hides them for a fighter who wears none, so the rows that once left
-// the shorts as the model had them dress them like the own-fighter carousel.
+// Every menu dresses the shorts from the record and hides them on a fighter who wears none, so that
+// the shorts shown are always the fighter's own.
 #include "fighter/looks.h"
 
 namespace zub {
