@@ -3,6 +3,7 @@
 #include "fight/input_script.h"
 #include "fight/look_at_script.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/source.h"
 #include "platform/random.h"
 
 namespace zub {
@@ -19,6 +20,7 @@ InputScript::InputScript() {
   ZUB_EVENT(IdleEnd);
   ZUB_EVENT(EndOfMovement);
   ZUB_EVENT(GotHitted2);
+  ZUB_EVENT(KnockDown_SoundF);
   on_event("BlockBreaker", [this](const EventArgs&) { PlayerAnimator->set_bool("BlockBreaker", false); });
   on_event("HardBreakFalse", [this](const EventArgs&) { PlayerAnimator->set_bool("HardBreak", false); });
   on_event("EndOFKO", [this](const EventArgs&) { PlayerAnimator->set_integer("KO", 0); });
@@ -80,6 +82,10 @@ void InputScript::GotHitted2() {
   if (!HittedEnemyBool) return;
   PassivFunction();
   HittedEnemyBool = false;
+}
+
+void InputScript::KnockDown_SoundF() {
+  if (KnockDownSoundGO && GroundKOSound) KnockDownSoundGO->play_one_shot(GroundKOSound);
 }
 
 }  // namespace zub

@@ -16,6 +16,7 @@ namespace zub {
 
 class Animator;
 class AudioClip;
+class AudioSource;
 class Button;
 class HealthScript;
 class HitScript;
@@ -56,7 +57,9 @@ class InputScript : public Component {
   float DodgeChance = 0;                        // percent: the chance of evading the other fighter's strike
   std::vector<float> AttackListDmg;             // damage by attack id (negative), 150 entries once filled
   std::vector<int> SuperPunchesF, SuperKicksF;  // special punch and kick ids
-  std::shared_ptr<AudioClip> PunchSound1, PunchSound2, KickSound1, KickSound2;
+  std::shared_ptr<AudioClip> PunchSound1, PunchSound2, KickSound1, KickSound2;  // left on the victim
+  std::shared_ptr<AudioClip> GroundKOSound;                                     // a knocked-down body landing
+  AudioSource* KnockDownSoundGO = nullptr;
 
   bool AI_Bool = false;
   bool HittedEnemyBool = false;      // a hit waits for its reaction
@@ -78,6 +81,7 @@ class InputScript : public Component {
   void IdleEnd();
   void EndOfMovement();
   void GotHitted2();
+  void KnockDown_SoundF();
 
   // The special buttons (bound on the player's fight screen).
   void SuperBtn1() { special_button(0); }

@@ -26,9 +26,11 @@ void TouchScript::Update() {
     glm::vec2 p = stick->position();
     s = {glm::length(p) > 0 ? glm::normalize(p) : glm::vec2(0), stick->distance(), stick->held()};
   }
+  // Anything on the screen that takes touches keeps the finger, a greyed button as much as a live one.
   auto owner = [](glm::vec2 at) {
-    Selectable* c = ui::hit_test(at).control;
-    return !c ? TouchOwner::screen : dynamic_cast<Joystick*>(c) ? TouchOwner::stick : TouchOwner::button;
+    ui::Hit hit = ui::hit_test(at);
+    if (!hit.node) return TouchOwner::screen;
+    return dynamic_cast<Joystick*>(hit.control) ? TouchOwner::stick : TouchOwner::button;
   };
   step(s, input().touches(), owner, glm::vec2(input().screen_size()), time().delta_time);
 }

@@ -62,6 +62,8 @@ class TouchScript : public Component {
 
   void Start() override;
   void Update() override;
+  // Fingers that went down before the controls were switched off are forgotten.
+  void OnDisable() override { fingers_.clear(); }
 
  private:
   struct Finger {
