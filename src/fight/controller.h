@@ -106,6 +106,7 @@ class Controller : public Component {
   InputScript* opponent_input() const;
   LookAtScript* look(Animator* a) const;
   void update_grappling_buttons();
+  void developer_keys();
   Routine close_dodge(int opening);
   int dodge_openings_ = 0;
 };

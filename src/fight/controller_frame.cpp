@@ -61,6 +61,7 @@ void Controller::Update() {
     }
   }
   update_grappling_buttons();
+  developer_keys();
   if (LookAtScript* l = look(PlayerAnimator); l && l->Distance < 0.75f)
     PlayerAnimator->set_bool("StepForward", false);
 }
