@@ -154,5 +154,24 @@ TEST_F(StrikeChain, SpecialButtonsStartTheirMoveAndEmpty) {
   EXPECT_FALSE(p.input->buttons.stand_up[0].shown);
 }
 
+TEST_F(StrikeChain, ATakedownButtonHoldsBothFightersAndHandsOverToTheStruggleBar) {
+  load();
+  int contests = 0;
+  controller->seams.start_takedown_contest = [&] { ++contests; };
+  controller->TakeDownList = {2};
+  p.limbs[0]->arm(true);
+  controller->Player1Collider = {&p.limbs[0]->object()};
+  p.input->buttons.stand_up[1] = {true, SpecialKind::takedown, 0, 0, true, "slam"};
+  p.input->SuperBtn2();
+  EXPECT_EQ(contests, 1);
+  EXPECT_FALSE(touch->enabled());
+  EXPECT_TRUE(p.input->NoEventBool);
+  EXPECT_FALSE(p.limbs[0]->HitCheckBool);
+  EXPECT_FALSE(p.limbs[0]->object().active_self());
+  EXPECT_NEAR(glm::distance(player.root->position(), computer.root->position()), 1.35f, 1e-4f);
+  EXPECT_EQ(p.input->buttons.stand_up[1].kind, SpecialKind::none);
+  EXPECT_FALSE(p.input->buttons.stand_up[1].grappling);
+}
+
 }  // namespace
 }  // namespace zub
