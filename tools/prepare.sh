@@ -71,9 +71,10 @@ zub_prepare() {
   return 0
 }
 
-# Bakes build/assets again when the bake, the content or the source art changed since the last bake.
+# Bakes the build folder's assets (where its programs look for them) again when the bake, the content
+# or the source art changed since the last bake.
 zub_bake() {
-  local stamp=build/assets/.baked inputs=() input
+  local stamp=$1/assets/.baked inputs=() input
   for input in "$1/zub-bake" content package-lock.json node_modules/.package-lock.json; do
     [ -e "$input" ] && inputs+=("$input")
   done
@@ -81,6 +82,7 @@ zub_bake() {
     return 0
   fi
   zub_say "baking assets"
-  "$1/zub-bake"
+  # Under the sanitizers the software GL driver of the crowd pictures leaves its own allocations.
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$1/zub-bake" --out "$1/assets"
   touch "$stamp"
 }

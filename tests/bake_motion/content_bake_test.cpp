@@ -1,5 +1,6 @@
 // The real clips and animators bake, and the animator reads what the bake writes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -23,7 +24,7 @@ std::string read(const std::filesystem::path& file) {
 class ContentBake : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    out_ = std::filesystem::temp_directory_path() / "zub_motion_bake_test";
+    out_ = std::filesystem::temp_directory_path() / ("zub_motion_bake_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(out_);
     bake_motion(fixture_rig(), ZUB_CONTENT_DIR, out_);
   }

@@ -1,5 +1,6 @@
 // What the bake refuses, each naming the file and line at fault.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -29,7 +30,8 @@ constexpr const char* kPoses = R"(stance:
 
 // Bakes one clip file beside the poses above; returns the refusal, or "" when the clip passes.
 std::string bake_one(const std::string& clip) {
-  const auto dir = std::filesystem::temp_directory_path() / "zub_motion_refusals";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zub_motion_refusals_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "poses.yaml") << kPoses;
@@ -92,7 +94,8 @@ TEST(MotionRefusals, EachNamesFileLineAndFault) {
 }
 
 TEST(MotionRefusals, NearAndFarBlendMustArriveAcrossTheRange) {
-  const auto dir = std::filesystem::temp_directory_path() / "zub_motion_reach";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zub_motion_reach_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "poses.yaml") << kPoses;

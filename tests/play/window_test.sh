@@ -16,16 +16,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number that nothing holds.
-for n in $(seq 90 190); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb takes a display number that nothing holds and writes it out once it listens.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+display=":$(head -n 1 "$work/display")"
 for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-DISPLAY=$display SDL_AUDIODRIVER=dummy "$build/zub-window-probe" --data "$work/window" >"$work/out" 2>"$work/err" &
+DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/zub-window-probe" --data "$work/window" >"$work/out" 2>"$work/err" &
 probe=$!
-window=$(DISPLAY=$display timeout 20 xdotool search --sync --name '^Zub$' | head -n 1)
-sleep 1
+window=$(DISPLAY=$display timeout 60 xdotool search --sync --name '^Zub$' | head -n 1) ||
+  { echo "no window opened"; cat "$work/err"; exit 1; }
+# The first picture is up when the program has drawn; give a slow build time for it.
+sleep 2
 # The button stands 120 px above the bottom edge, in the middle.
 DISPLAY=$display xdotool mousemove --window "$window" 640 600 click 1
 sleep 0.5

@@ -160,8 +160,9 @@ TEST_F(Hub, TheOnlineMenuOpensOnlyWhileSignedIn) {
     hub->PleaseConnectToGoogleplayBorder = border;
     hub->Connected_Bool = c.connected;
     hub->LoadLevelFunc_Multiplayer(c.argument);
+    const bool shown = border->active_self();  // read before a scene change frees the old scene
     EXPECT_EQ(settle(), c.target);
-    EXPECT_EQ(border->active_self(), std::string(c.target) == "MainMenu");
+    EXPECT_EQ(shown, std::string(c.target) == "MainMenu");
   }
 }
 

@@ -41,6 +41,12 @@ int add_image(Model& model, const std::string& name, const Image& image) {
   return static_cast<int>(model.images.size()) - 1;
 }
 
+// A picture baked into another folder, which the model names instead of holding a copy.
+int add_baked_image(Model& model, const std::string& folder, const std::string& name) {
+  model.images.push_back({name, {}, "../" + folder + "/" + name + ".png"});
+  return static_cast<int>(model.images.size()) - 1;
+}
+
 int add_material(Model& model, ModelMaterial material) {
   model.materials.push_back(std::move(material));
   return static_cast<int>(model.materials.size()) - 1;
@@ -161,14 +167,24 @@ Model build_fighter(const Athlete& athlete, const SharedParts& parts, const Bodi
   }
   const int head_node = athlete.rig.find("Bip001 Head") + 1;
 
-  // Materials: the body's first two slots are the skin and the gloves, whose textures the game sets.
-  const int skin = add_material(model, {"Body", glm::vec4(1.0f), -1, false, false, 0.6f});
-  const int gloves = add_material(model, {"Gloves", glm::vec4(1.0f), -1, false, false, 0.45f});
+  // Materials: the body's first two slots are the skin and the gloves, whose textures the game sets;
+  // the first skin, maps and kit dress a model that the game has not.
+  ModelMaterial skin_material{
+      "Body", glm::vec4(1.0f), add_baked_image(model, "Skins", content.skins.at(0).name), false, false,
+      0.6f,   "skin"};
+  skin_material.normal_image = add_baked_image(model, "Normalmap", content.normal_maps.at(0).name);
+  skin_material.named_images["_Spec"] =
+      add_baked_image(model, "SpecularMap", content.specular_maps.at(0).name);
+  const int skin = add_material(model, std::move(skin_material));
+  const std::string& kit = content.kits.at(0).name;
+  const int gloves = add_material(model, {"Gloves", glm::vec4(1.0f), add_baked_image(model, "Gloves", kit),
+                                          false, false, 0.45f, "cloth"});
   const int eyes = add_material(
       model, {"Eyes", glm::vec4(1.0f), add_image(model, "Eyes", parts.eye_texture), false, false, 0.2f});
   const int brows = add_material(model, {"Eyebrows", glm::vec4(1.0f),
                                          add_image(model, "Eyebrows", parts.brow_texture), true, true, 0.9f});
-  const int shorts_material = add_material(model, {"Shorts", glm::vec4(1.0f), -1, false, false, 0.7f});
+  const int shorts_material = add_material(
+      model, {"Shorts", glm::vec4(1.0f), add_baked_image(model, "Shorts", kit), false, false, 0.7f, "cloth"});
 
   model.meshes.push_back({"Mesh", parts.body, {skin, gloves, eyes, brows}});
   model.nodes.push_back({"Mesh", 0, glm::vec3(0.0f), 0, true});

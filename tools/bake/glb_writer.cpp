@@ -89,7 +89,10 @@ void write_glb(const Model& model, const std::filesystem::path& file) {
     tinygltf::Image out;
     out.name = image.name;
     out.mimeType = "image/png";
-    out.bufferView = w.view(image.png.data(), image.png.size(), 0);
+    if (image.uri.empty())
+      out.bufferView = w.view(image.png.data(), image.png.size(), 0);
+    else
+      out.uri = image.uri;
     w.gltf.images.push_back(out);
     tinygltf::Texture texture;
     texture.source = static_cast<int>(w.gltf.images.size()) - 1;
@@ -104,8 +107,13 @@ void write_glb(const Model& model, const std::filesystem::path& file) {
     if (m.image >= 0) out.pbrMetallicRoughness.baseColorTexture.index = m.image;
     if (m.alpha_mask) out.alphaMode = "MASK";
     if (m.alpha_blend) out.alphaMode = "BLEND";
-    if (!m.shading.empty())
-      out.extras = tinygltf::Value(tinygltf::Value::Object{{"shading", tinygltf::Value(m.shading)}});
+    if (m.normal_image >= 0) out.normalTexture.index = m.normal_image;
+    tinygltf::Value::Object extras;
+    if (!m.shading.empty()) extras["shading"] = tinygltf::Value(m.shading);
+    tinygltf::Value::Object named;
+    for (const auto& [property, image] : m.named_images) named[property] = tinygltf::Value(image);
+    if (!named.empty()) extras["textures"] = tinygltf::Value(named);
+    if (!extras.empty()) out.extras = tinygltf::Value(extras);
     out.doubleSided = m.double_sided;
     w.gltf.materials.push_back(out);
   }

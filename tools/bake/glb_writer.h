@@ -1,6 +1,7 @@
 #pragma once
 // A baked model as a node tree with meshes, one skeleton and materials, written as a binary glTF 2.0 file.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,16 @@ struct ModelMaterial {
   bool alpha_mask = false;  // cut out below alpha 0.5 (hair, brows)
   bool double_sided = false;
   float roughness = 0.8f;
-  std::string shading;       // written as extras {"shading": ...}: "cloth", "unlit"; empty is lit
+  std::string shading;       // written as extras {"shading": ...}: "skin", "cloth", "unlit"; empty is lit
   bool alpha_blend = false;  // blended by alpha (glows, haze)
+  int normal_image = -1;     // index into Model::images, or -1
+  std::map<std::string, int> named_images;  // written as extras {"textures": ...}: property -> image
 };
 
 struct ModelImage {
   std::string name;
   std::vector<unsigned char> png;  // encoded file
+  std::string uri;                 // instead of png: a baked picture, relative to the model's file
 };
 
 struct ModelMesh {

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "clip_pose.h"
+#include "lineup.h"
 #include "platform/animation/library.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -54,7 +55,11 @@ int main(int argc, char** argv) {
   std::string assets = "build/assets", out = "sheet.png";
   float distance = 0.85f;
   int count = 8;
-  app.add_option("clips", clips, "clip names, as in Clips/")->required();
+  std::vector<std::string> lineup;
+  std::string content = "content";
+  app.add_option("clips", clips, "clip names, as in Clips/");
+  app.add_option("--lineup", lineup, "roster fighters to draw side by side in their menu idle instead");
+  app.add_option("--content", content, "the content folder, for the roster");
   app.add_option("--assets", assets, "the baked assets folder");
   app.add_option("--out", out, "the PNG to write");
   app.add_option("--distance", distance, "metres from root to root of the partner");
@@ -62,6 +67,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   resources::set_root(assets);
+  if (!lineup.empty()) return sheet::draw_lineup(lineup, content, out) ? 0 : 1;
+  if (clips.empty()) {
+    std::fprintf(stderr, "zub-sheet: name clips or --lineup fighters\n");
+    return 1;
+  }
   Engine engine;
   Renderer view{engine, WindowOptions{"zub-sheet", kCell, false}};
   Engine::register_scene("Sheet", [](Scene&) {});

@@ -1,0 +1,91 @@
+// The ends of the fighter's clips and his idle variations.
+#include "fight/hit_script.h"
+#include "fight/input_script.h"
+#include "fight/look_at_script.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/source.h"
+#include "platform/random.h"
+
+namespace zub {
+
+InputScript::InputScript() {
+  ZUB_EVENT_INT(AttackFunction);
+  ZUB_EVENT_INT(SendDodge);
+  ZUB_EVENT(CancledDodge);
+  ZUB_EVENT(EndOfAttack);
+  ZUB_EVENT(EndOfHitTrigger);
+  ZUB_EVENT(EndOfPassiv);
+  ZUB_EVENT(EndOfBlock);
+  ZUB_EVENT_FLOAT(CheckDistance);
+  ZUB_EVENT(IdleEnd);
+  ZUB_EVENT(EndOfMovement);
+  ZUB_EVENT(GotHitted2);
+  ZUB_EVENT(KnockDown_SoundF);
+  on_event("BlockBreaker", [this](const EventArgs&) { PlayerAnimator->set_bool("BlockBreaker", false); });
+  on_event("HardBreakFalse", [this](const EventArgs&) { PlayerAnimator->set_bool("HardBreak", false); });
+  on_event("EndOFKO", [this](const EventArgs&) { PlayerAnimator->set_integer("KO", 0); });
+  on_event("EndingEnd", [this](const EventArgs&) {
+    PlayerAnimator->set_integer("KO", 0);
+    PlayerAnimator->set_integer("EndingInt", 0);
+  });
+  on_event("EndOfEtnry", [this](const EventArgs&) { PlayerAnimator->set_bool("StartFight", false); });
+  on_event("YouCanCounter", [this](const EventArgs&) { YouCanCounterBool = true; });
+}
+
+void InputScript::disarm(std::initializer_list<HitScript*> which) {
+  for (HitScript* h : which)
+    if (h) h->HitCheckBool = false;
+}
+
+void InputScript::CancledDodge() { PlayerAnimator->set_integer("DodgeInt", 0); }
+
+// A strike asked for while this one played (a chained tap) waits in "Attack" for the strike layer's
+// exit; the end of this clip clears only its own id, so the next one is kept.
+void InputScript::EndOfAttack() {
+  int asked = PlayerAnimator->get_integer("Attack");
+  if (attack_in_play_ == 0 || asked == attack_in_play_) PlayerAnimator->set_integer("Attack", 0);
+  attack_in_play_ = 0;
+  disarm({MyLeftHand, MyRightHand, MyLeftLegLow, MyRightLegLow});
+}
+
+void InputScript::EndOfHitTrigger() { disarm({MyLeftHand, MyRightHand}); }
+
+void InputScript::EndOfPassiv() {
+  PlayerAnimator->set_integer("Passiv", 0);
+  PlayerAnimator->set_integer("Attack", 0);
+  disarm({MyLeftHand, MyRightHand});
+}
+
+void InputScript::EndOfBlock() {
+  PlayerAnimator->set_integer("Block", 0);
+  PlayerAnimator->set_integer("Attack", 0);
+  disarm({MyLeftHand, MyRightHand});
+}
+
+void InputScript::CheckDistance(float neededDistance) {
+  PlayerAnimator->set_float("distance", look && look->Distance < neededDistance ? 0.0f : 1.0f);
+}
+
+void InputScript::IdleEnd() {
+  int r = random().range(0, 1000);
+  PlayerAnimator->set_float("IdleFloat2", static_cast<float>(r / 200) * 0.25f);
+  PlayerAnimator->set_integer("IdleInt", 0);
+}
+
+void InputScript::EndOfMovement() {
+  for (const char* b : {"StepForward", "StepBackward", "StepRight", "StepLeft", "BigStepBackward",
+                        "BigStepForward", "BigStepLeft", "BigStepRight"})
+    PlayerAnimator->set_bool(b, false);
+}
+
+void InputScript::GotHitted2() {
+  if (!HittedEnemyBool) return;
+  PassivFunction();
+  HittedEnemyBool = false;
+}
+
+void InputScript::KnockDown_SoundF() {
+  if (KnockDownSoundGO && GroundKOSound) KnockDownSoundGO->play_one_shot(GroundKOSound);
+}
+
+}  // namespace zub

@@ -1,0 +1,108 @@
+#pragma once
+// A fighter's strikes as his clips play them: at the strike frame the attack id charges his stamina,
+// queues its damage on the other fighter and arms the one limb volume that strikes; the armed volume
+// touching the other's body hands the blow to the other's life model and sets his reaction. Also the
+// player's three special buttons, the dodge of a strike, and the clips' other event endpoints. Each
+// fighter root carries one; the computer's has AI_Bool set.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "fight/hit_tally.h"
+#include "fight/special_buttons.h"
+#include "platform/scene/component.h"
+
+namespace zub {
+
+class Animator;
+class AudioClip;
+class AudioSource;
+class Button;
+class HealthScript;
+class HitScript;
+class LookAtScript;
+namespace fight {
+class Controller;
+}
+
+// Which limb an attack id strikes with, the other fighter's reaction code and the impact sound.
+enum class Limb { none, left_hand, right_hand, left_leg, right_leg };
+enum class ImpactSound { punch1, punch2, kick1, kick2 };
+struct StrikeLimb {
+  Limb limb = Limb::none;
+  int reaction = 0;
+  ImpactSound sound = ImpactSound::punch1;
+};
+StrikeLimb strike_limb(int attack);
+// Reaction codes that the hit-reaction layer plays; others leave "Passiv" as it is.
+bool plays_reaction(int code);
+
+class InputScript : public Component {
+ public:
+  InputScript();
+
+  HitTally tally;          // blows landed, blocked and thrown
+  SpecialButtons buttons;  // the player's special buttons, filled by the other fighter's awards
+  std::array<Button*, 3> SuperPunchBtn{};  // their controls on the fight screen
+
+  HitScript* MyRightHand = nullptr;
+  HitScript* MyLeftHand = nullptr;
+  HitScript* MyRightLegLow = nullptr;
+  HitScript* MyLeftLegLow = nullptr;
+  Animator* PlayerAnimator = nullptr;
+  Animator* OtherPlayerAnimC = nullptr;  // the other fighter's; his HealthScript, InputScript sit beside it
+  LookAtScript* look = nullptr;
+  fight::Controller* ControllerScript = nullptr;
+
+  float DodgeChance = 0;                        // percent: the chance of evading the other fighter's strike
+  std::vector<float> AttackListDmg;             // damage by attack id (negative), 150 entries once filled
+  std::vector<int> SuperPunchesF, SuperKicksF;  // special punch and kick ids
+  std::shared_ptr<AudioClip> PunchSound1, PunchSound2, KickSound1, KickSound2;  // left on the victim
+  std::shared_ptr<AudioClip> GroundKOSound;                                     // a knocked-down body landing
+  AudioSource* KnockDownSoundGO = nullptr;
+
+  bool AI_Bool = false;
+  bool HittedEnemyBool = false;      // a hit waits for its reaction
+  bool NoEventBool = false;          // a grappling move is running
+  bool NotBetweenTheRounds = false;  // set during a round break: strike frames do nothing
+  bool YouCanCounterBool = false;
+  float IdleTimer = 0;       // seconds
+  int AttackInt_Passiv = 0;  // reaction code of the last armed strike
+
+  // Animation events.
+  void AttackFunction(int AttackInt);
+  void SendDodge(int DodgeInt);
+  void CancledDodge();
+  void EndOfAttack();
+  void EndOfHitTrigger();
+  void EndOfPassiv();
+  void EndOfBlock();
+  void CheckDistance(float neededDistance);
+  void IdleEnd();
+  void EndOfMovement();
+  void GotHitted2();
+  void KnockDown_SoundF();
+
+  // The special buttons (bound on the player's fight screen).
+  void SuperBtn1() { special_button(0); }
+  void SuperBtn2() { special_button(1); }
+  void SuperBtn3() { special_button(2); }
+  void SuperPunchesFunc(int btnPressed);
+  void SuperHardKicksFunc(int BtnPressed);
+
+  void PassivFunction();
+  HealthScript* other_health() const;
+  InputScript* other_input() const;
+  std::array<HitScript*, 4> limbs() const { return {MyLeftHand, MyRightHand, MyLeftLegLow, MyRightLegLow}; }
+
+  void FixedUpdate() override;
+
+ private:
+  void special_button(int index);
+  void special_strike(int number, const std::vector<int>& ids, bool punch);
+  void disarm(std::initializer_list<HitScript*> which);
+  HitScript* limb(Limb l) const;
+  int attack_in_play_ = 0;  // the id of the strike whose frame fired last, until its clip ends
+};
+
+}  // namespace zub
