@@ -19,14 +19,6 @@ const std::pair<std::string_view, RestingPose> kPoses[] = {
     {"AnyKO", {4.376f, -1.037f, 0.994f, true}},       {"FrontKickKO", {4.376f, -1.037f, 0.994f, true}},
 };
 
-// A descendant by name: a direct child first, then each child's subtree in order.
-Object* find_descendant(const Object& root, std::string_view name) {
-  if (Object* direct = root.child(name)) return direct;
-  for (Object* c : root.children())
-    if (Object* found = find_descendant(*c, name)) return found;
-  return nullptr;
-}
-
 }  // namespace
 
 const RestingPose* resting_pose(std::string_view clip) {
@@ -55,7 +47,7 @@ void FixRotationOnKeyFrame::Rotation_TO_Fix(const std::string& AnimationString) 
 }
 
 void FixRotationOnKeyFrame::RipOffShirt() {
-  if (Object* shirt = find_descendant(object(), "RippedShirt")) {
+  if (Object* shirt = object().descendant("RippedShirt")) {
     if (auto* animator = shirt->get<Animator>()) animator->set_enabled(true);
     start_routine(drop_shirt(shirt));
   }

@@ -51,14 +51,6 @@ void tint(const Object& part, glm::vec4 colour, bool on_skinned) {
   if (on_skinned) paint(part.get<SkinnedMeshRenderer>());
 }
 
-Object* descendant(const Object& root, std::string_view name) {
-  for (Object* c : root.children())
-    if (c->name() == name) return c;
-  for (Object* c : root.children())
-    if (Object* found = descendant(*c, name)) return found;
-  return nullptr;
-}
-
 // The beard takes its own colour when the record gives one, else the hair colour.
 glm::vec4 beard_colour(const FighterStats& record) {
   if (record.beardColor == BeardColor::Nothing) return record.HairColorSetup;
@@ -157,7 +149,7 @@ void follow_body(const SkinnedMeshRenderer& body, const Object& model) {
 }  // namespace
 
 SkinnedMeshRenderer* body_mesh(const Object& model) {
-  const Object* mesh = descendant(model, "Mesh");
+  const Object* mesh = model.descendant("Mesh");
   return mesh ? mesh->get<SkinnedMeshRenderer>() : nullptr;
 }
 
@@ -173,11 +165,11 @@ void ChangeTextures(SkinnedMeshRenderer& body, FighterStats& record, Object& mod
   // Other bodies have no gloves, head parts or shorts of their own.
   if (!has_shapes(record) && !record.Prefab_MeshName.empty()) return;
   if (Material* gloves = body.material(1)) gloves->set_main_texture(texture("Gloves/", record.Gloves_Name));
-  if (Object* head = descendant(model, kHeadBone))
+  if (Object* head = model.descendant(kHeadBone))
     dress_head(*head, record, o);
   else
     log::info("looks: {} has no head bone", model.name());
-  if (Object* shorts = descendant(model, kShorts)) dress_shorts(*shorts, record, o.shorts);
+  if (Object* shorts = model.descendant(kShorts)) dress_shorts(*shorts, record, o.shorts);
   follow_body(body, model);
 }
 

@@ -119,6 +119,13 @@ Object* Object::child(std::string_view name) const {
   return nullptr;
 }
 
+Object* Object::descendant(std::string_view name) const {
+  if (Object* direct = child(name)) return direct;
+  for (auto* c : children_)
+    if (Object* found = c->descendant(name)) return found;
+  return nullptr;
+}
+
 bool Object::is_descendant_of(const Object& other) const {
   for (const Object* o = parent_; o; o = o->parent_)
     if (o == &other) return true;

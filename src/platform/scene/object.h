@@ -43,6 +43,9 @@ class Object {
   Object* parent() const { return parent_; }
   const std::vector<Object*>& children() const { return children_; }
   Object* child(std::string_view name) const;  // the first direct child of that name
+  // The first descendant of that name: the direct children are compared before any is searched, and
+  // each child's subtree is searched whole before the next child's. This object is never compared.
+  Object* descendant(std::string_view name) const;
   // Reparents; keep_world keeps the world position, rotation and scale.
   void set_parent(Object* parent, bool keep_world = true);
   bool is_descendant_of(const Object& other) const;
