@@ -5,6 +5,7 @@
 #include <exception>
 #include <thread>
 
+#include "app/animated_properties.h"
 #include "app/frame_pacer.h"
 #include "platform/audio/output.h"
 #include "platform/device/settings.h"
@@ -25,6 +26,7 @@ int run_game(const GameOptions& options) {
   }
   if (!booted.notice.empty()) log::warn("{}", booted.notice);
   Engine engine;
+  bind_animated_properties();
   commit_stores_each_frame(engine);
   input().attach(engine);
   input().set_developer_keys(settings().developer_keys);

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/animated_properties.h"
 #include "app/boot.h"
 #include "drive/driver.h"
 #include "drive/local_settings.h"
@@ -69,6 +70,7 @@ int run_program(int argc, char** argv, std::string_view start_scene) {
   std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
   dup2(STDERR_FILENO, STDOUT_FILENO);
 
+  bind_animated_properties();
   Driver driver(options, *booted.stores);
   for (std::string line; std::getline(std::cin, line);) {
     if (auto answer = driver.run_line(line)) {
