@@ -43,6 +43,9 @@ void RoundTimer::end_round() {
   if (seams) call(seams->next_round);
   clock.start_round();
   if (RoundTimerText) RoundTimerText->text = clock.text;
+  // The next round starts without the last seconds' lock on grappling.
+  if (controllerscript) controllerscript->NotCloseToTheEndOfTheRound = false;
+  if (seams) call(seams->computer_near_round_end, false);
   set_enabled(false);
 }
 
