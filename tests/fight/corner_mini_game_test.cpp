@@ -69,6 +69,45 @@ TEST_F(Bar, FiveTapsASecondWinAFirstTakedownAndTwoLoseIt) {
   }
 }
 
+// Each contest, won by a burst of taps or lost to its time limit, tells the ground game its outcome.
+TEST_F(Bar, EachContestReportsItsWinAndItsLoss) {
+  struct Case {
+    const char* name;
+    void (CornerMiniGame::*start)();
+    bool won;
+    std::vector<std::string> outcome;
+    int pose;  // SubmissionInt on both fighters afterwards, 0 when untouched
+  };
+  const std::vector<Case> cases = {
+      {"computer's takedown", &CornerMiniGame::AI_TackleDown, true, {"end computer 1.4"}, 0},
+      {"computer's takedown", &CornerMiniGame::AI_TackleDown, false, {"continue computer"}, 0},
+      {"holding down", &CornerMiniGame::StartContinueMiniGame, true, {"continue later player"}, 501},
+      {"holding down", &CornerMiniGame::StartContinueMiniGame, false, {"end player 1.75"}, 500},
+      {"escape", &CornerMiniGame::StartContinueMiniGame_Player_On_Ground, true, {"end player 1.25"}, 500},
+      {"escape", &CornerMiniGame::StartContinueMiniGame_Player_On_Ground, false, {"continue player"}, 501},
+      {"computer's submission",
+       &CornerMiniGame::StartMiniGameDMG_Player2,
+       true,
+       {"end computer 1.75", "end computer 0.75"},
+       500},
+      {"computer's submission", &CornerMiniGame::StartMiniGameDMG_Player2, false, {"end computer 0.75"}, 500},
+  };
+  for (const Case& c : cases) {
+    load();
+    calls.clear();
+    (bar->*c.start)();
+    if (c.won)
+      for (int i = 0; i < 20 && bar->showing(); ++i) bar->ButtonPushEnergy();
+    else
+      seconds_of_game(5.2f);
+    SCOPED_TRACE(std::string(c.name) + (c.won ? " won" : " lost"));
+    EXPECT_FALSE(bar->showing());
+    EXPECT_EQ(calls, c.outcome);
+    EXPECT_EQ(player.animator->get_integer("SubmissionInt"), c.pose);
+    EXPECT_EQ(computer.animator->get_integer("SubmissionInt"), c.pose);
+  }
+}
+
 TEST_F(Bar, TheEleventhTapOfTenFillsPastTheTopWithNoDrain) {
   load();
   bar->MaxSizeF = 200;
