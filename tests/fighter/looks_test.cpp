@@ -6,6 +6,7 @@
 
 #include "fighter/fighter_stats.h"
 #include "fighter/looks_rows.h"
+#include "fighter/show_prefab_fighter_visual.h"
 #include "log_capture.h"
 #include "platform/render/image_io.h"
 #include "platform/render/mesh_renderer.h"
@@ -181,6 +182,24 @@ TEST_F(Looks, ShortsOfAFighterWithout) {
     EXPECT_EQ(shorts->object().active_self(), c.shown)
         << int(c.mode) << " " << c.shorts_name << " " << c.body_name;
   }
+}
+
+}  // namespace
+}  // namespace zub
+
+namespace zub {
+namespace {
+
+TEST_F(Looks, AFixedDisplayModelIsDressedThroughItsBoundCall) {
+  auto* display = scene.create("Display")->add<Show_PrefabFighterVisual>();
+  display->ShowFighter(record);  // no model set: nothing to dress, nothing breaks
+  EXPECT_EQ(body->material(0)->texture("_DiffuseBase"), nullptr);
+  display->PlayerMesh = body;
+  display->PlayerGO = model;
+  display->ShowFighter(record);
+  EXPECT_EQ(body->material(0)->texture("_DiffuseBase")->name(), "Skins/Skin2");
+  EXPECT_FLOAT_EQ(body->blend_shape_weight(2), 30);
+  EXPECT_TRUE(shorts->object().active_self());
 }
 
 }  // namespace
