@@ -7,6 +7,7 @@
 #include "platform/animation/property_resolvers.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -31,6 +32,8 @@ float* resolve(Object& object, std::string_view property) {
     if (property == "light.intensity") return &light->intensity;
     if (float* f = channel(light->color, property, "light.color")) return f;
   }
+  if (auto* skinned = object.get<SkinnedMeshRenderer>(); skinned && property.starts_with("blend_shape."))
+    return skinned->blend_shape_slot(property.substr(12));
   if (auto* camera = object.get<Camera>(); camera && property == "field_of_view")
     return &camera->field_of_view;
   if (auto* grade = object.get<ColorCorrection>()) {

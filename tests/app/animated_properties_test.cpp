@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -23,13 +24,20 @@ TEST(AnimatedProperties, ClipsReachFadesColoursLightsAndTheLens) {
     {"path": "Key", "property": "light.intensity", "times": [0, 1], "values": [0, 2]},
     {"path": "Key", "property": "light.color.b", "times": [0, 1], "values": [1, 0]},
     {"path": "Lens", "property": "field_of_view", "times": [0, 1], "values": [40, 60]},
-    {"path": "Lens", "property": "saturation", "times": [0, 1], "values": [1, 0]}]})");
+    {"path": "Lens", "property": "saturation", "times": [0, 1], "values": [1, 0]},
+    {"path": "Body", "property": "blend_shape.Fat", "times": [0, 1], "values": [0, 100]}]})");
   auto controller = shelf.controller(R"({"layers": [{"states": [{"name": "Show", "clip": "show"}]}]})");
   Engine engine;
   Image* image = nullptr;
   Light* light = nullptr;
   Camera* camera = nullptr;
   ColorCorrection* grade = nullptr;
+  SkinnedMeshRenderer* body = nullptr;
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {glm::vec3(0), glm::vec3(1, 0, 0), glm::vec3(0, 1, 0)};
+  mesh->indices = {0, 1, 2};
+  mesh->blend_shapes.push_back({"Thin", std::vector<glm::vec3>(3, glm::vec3(0.1f)), {}});
+  mesh->blend_shapes.push_back({"Fat", std::vector<glm::vec3>(3, glm::vec3(0.1f)), {}});
   Engine::register_scene("AnimatedProperties", [&](Scene& scene) {
     Object* root = scene.create("Root");
     Object* panel = scene.create("Panel", root);
@@ -39,6 +47,8 @@ TEST(AnimatedProperties, ClipsReachFadesColoursLightsAndTheLens) {
     Object* lens = scene.create("Lens", root);
     camera = lens->add<Camera>();
     grade = lens->add<ColorCorrection>();
+    body =
+        scene.create("Body", root)->add<SkinnedMeshRenderer>(mesh, std::vector<std::shared_ptr<Material>>{});
     root->add<Animator>(controller);
   });
   engine.load_scene_now("AnimatedProperties");
@@ -49,6 +59,8 @@ TEST(AnimatedProperties, ClipsReachFadesColoursLightsAndTheLens) {
   EXPECT_NEAR(light->color.z, 0.5f, 0.02f);
   EXPECT_NEAR(camera->field_of_view, 50, 0.4f);
   EXPECT_NEAR(grade->saturation, 0.5f, 0.02f);
+  EXPECT_NEAR(body->blend_shape_weight(1), 50, 2);
+  EXPECT_EQ(body->blend_shape_weight(0), 0);
 }
 
 }  // namespace

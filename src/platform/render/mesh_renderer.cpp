@@ -61,6 +61,13 @@ void SkinnedMeshRenderer::set_blend_shape_weight(std::string_view shape, float w
   if (mesh) set_blend_shape_weight(mesh->blend_shape_index(shape), weight);
 }
 
+float* SkinnedMeshRenderer::blend_shape_slot(std::string_view shape) {
+  const int index = mesh ? mesh->blend_shape_index(shape) : -1;
+  if (index < 0) return nullptr;
+  if (weights_.size() != mesh->blend_shapes.size()) weights_.resize(mesh->blend_shapes.size(), 0.0f);
+  return &weights_[std::size_t(index)];
+}
+
 float SkinnedMeshRenderer::blend_shape_weight(int index) const {
   return index >= 0 && index < static_cast<int>(weights_.size()) ? weights_[index] : 0.0f;
 }
@@ -92,8 +99,9 @@ unsigned SkinnedMeshRenderer::shape_buffer() {
     generation_ = gl::context_generation();
     shapes_dirty_ = true;
   }
-  if (!shapes_dirty_) return any_shape_ ? vbo_ : 0;
+  if (!shapes_dirty_ && weights_ == applied_) return any_shape_ ? vbo_ : 0;
   shapes_dirty_ = false;
+  applied_ = weights_;
   any_shape_ = false;
   for (float w : weights_) any_shape_ |= w != 0;
   if (!any_shape_) return 0;

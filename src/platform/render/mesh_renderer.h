@@ -46,6 +46,9 @@ class SkinnedMeshRenderer : public MeshRenderer {
   void set_blend_shape_weight(int index, float weight);
   void set_blend_shape_weight(std::string_view shape, float weight);
   float blend_shape_weight(int index) const;
+  // Where a shape's weight lives, for an animation track that writes it each frame; null for an unknown
+  // shape. The picture notices the change.
+  float* blend_shape_slot(std::string_view shape);
 
   Bounds world_bounds() const override;
 
@@ -57,6 +60,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
 
  private:
   std::vector<float> weights_;
+  std::vector<float> applied_;  // the weights that the shape buffer holds
   bool shapes_dirty_ = true;
   bool any_shape_ = false;
   unsigned vao_ = 0, shadow_vao_ = 0, vbo_ = 0, generation_ = 0;
