@@ -37,4 +37,14 @@ struct DrawList {
   void gather(std::initializer_list<Scene*> scenes);
 };
 
+// Hands an item's placement to the bound program: its bone matrices, or its model matrix. Any program
+// with "bones" and "model" uniforms will do.
+template <class Program>
+void upload_placement(const Program& program, const DrawItem& item, const DrawList& list) {
+  if (item.skinned)
+    glUniformMatrix4fv(program.bones, GLsizei(item.bone_count), GL_FALSE, &list.bones[item.first_bone][0][0]);
+  else
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, &item.model[0][0]);
+}
+
 }  // namespace zub

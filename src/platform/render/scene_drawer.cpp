@@ -190,11 +190,7 @@ void SceneDrawer::draw_surfaces(Frame& f, bool transparent) {
         uploaded = nullptr;
       }
       if (uploaded != &item) {
-        if (item.skinned)
-          glUniformMatrix4fv(p.bones, GLsizei(item.bone_count), GL_FALSE,
-                             glm::value_ptr(list.bones[item.first_bone]));
-        else
-          glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        upload_placement(p, item, list);
         uploaded = &item;
       }
       if (main) bind(unit_main, main.get());

@@ -143,11 +143,7 @@ void draw_depth(DrawList& list, const glm::mat4& view_proj, bool shadow_casters_
         uploaded = nullptr;
       }
       if (uploaded != &item) {
-        if (item.skinned)
-          glUniformMatrix4fv(p.bones, GLsizei(item.bone_count), GL_FALSE,
-                             glm::value_ptr(list.bones[item.first_bone]));
-        else
-          glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        upload_placement(p, item, list);
         uploaded = &item;
       }
       if (m->double_sided)
