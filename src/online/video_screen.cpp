@@ -5,28 +5,24 @@
 #include "platform/scene/object.h"
 
 namespace zub {
-namespace {
-
-// Advances the video once a frame and ends it when its time is up.
-struct Playback {
-  VideoPlayer video;
-  float limit = 0;
-  float played = 0;
-  bool ready_now() const { return video.finished(); }
-  bool poll(const FrameClock& clock) {
-    video.update(clock);
-    played += clock.unscaled_dt;
-    if (limit > 0 && played >= limit) video.cancel();
-    return video.finished();
+VideoScreen::Playback VideoScreen::Play(VideoPlayer video, float limit_seconds) {
+  // A file that cannot be decoded has finished already and never covers the screen.
+  if (!video.finished()) {
+    playing_ = video;
+    if (Cover) Cover->set_active(true);
   }
-};
+  return Playback{this, std::move(video), limit_seconds};
+}
 
-}  // namespace
+bool VideoScreen::Playback::poll(const FrameClock& clock) {
+  video.update(clock);
+  played += clock.unscaled_dt;
+  if (limit > 0 && played >= limit) video.cancel();
+  if (video.finished()) screen->stop();
+  return video.finished();
+}
 
-Routine VideoScreen::Play(VideoPlayer video, float limit_seconds) {
-  playing_ = video;
-  if (Cover) Cover->set_active(true);
-  co_await Playback{video, limit_seconds};
+void VideoScreen::stop() {
   playing_.reset();
   if (Picture) Picture->sprite.reset();
   if (Cover) Cover->set_active(false);
