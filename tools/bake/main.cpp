@@ -14,6 +14,7 @@
 #include "fighter.h"
 #include "flags.h"
 #include "gloves.h"
+#include "intro.h"
 #include "logo.h"
 #include "output_folder.h"
 #include "overlays.h"
@@ -112,6 +113,7 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   report("models", models_start);
   bake_flags(content, flags, out);
   bake_logos(content, out);
+  bake_intro(content, out);
   const auto venues_start = Clock::now();
   bake_venues(content, out);
   report("venues", venues_start);
