@@ -29,8 +29,8 @@ class Controller;
 struct PunchPair;
 }  // namespace fight
 
-// The ground game's moves that the computer chooses among while the fighters are down; each is set by
-// the ground game of the computer's fighter, and an unset one does nothing.
+// The ground game's moves that the computer chooses among while the fighters are down: the ground
+// jab, the hammer, the elbow and the escape into a hold. An unset one does nothing.
 struct ComputerGroundMoves {
   std::function<void()> regular_attack;
   std::function<void()> hammer;
