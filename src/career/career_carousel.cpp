@@ -2,7 +2,6 @@
 
 #include "career/career_file.h"
 #include "career/career_stage_swiping.h"
-#include "fighter/fighter_boosts.h"
 #include "fighter/game_modes.h"
 #include "fighter/roster.h"
 #include "fighter/store_keys.h"
@@ -45,11 +44,11 @@ bool FighterCarousel::show_current() {
   Player1Counter = wrap_index(Player1Counter, int(list.size()));
   Script_Prefab_Player1 = list[std::size_t(Player1Counter)];
   // A fighter without boosts of his own is shown without any.
-  const float percent = shown_boost_percent(Script_Prefab_Player1.Name);
+  protected_prefs().set_string(keys::Player1, Script_Prefab_Player1.Name);
+  const float percent = permanent_boost_percent(Script_Prefab_Player1.Name);
   labels.show(Script_Prefab_Player1, percent);
   PortraitLabels.show(Script_Prefab_Player1, percent);
   if (display.anchor) display.show(Script_Prefab_Player1);
-  protected_prefs().set_string(keys::Player1, Script_Prefab_Player1.Name);
   shown = true;
   fighter_shown();
   return true;

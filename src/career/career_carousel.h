@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fighter/fighter_display.h"
-#include "fighter/fighter_labels.h"
+#include "career/shown_fighter.h"
 #include "fighter/fighter_stats.h"
 #include "platform/scene/component.h"
 
@@ -28,8 +28,8 @@ struct CareerRoster {
 class FighterCarousel : public Component {
  public:
   FighterDisplay display;
-  FighterLabels labels;
-  FighterLabels PortraitLabels;                     // a second place that shows the same fighter; optional
+  ShownFighterLabels labels;
+  ShownFighterLabels PortraitLabels;                     // a second place that shows the same fighter; optional
   Text* Empty_Text = nullptr;                       // says why nothing is shown; optional
   std::function<void(int weight_class)> ShowClass;  // the class tabs
   CareerRoster roster;

@@ -2,7 +2,6 @@
 
 #include "career/career_file.h"
 #include "career/career_ladder.h"
-#include "fighter/fighter_boosts.h"
 #include "fighter/fighter_file_read.h"
 #include "fighter/store_keys.h"
 #include "fighter/templates.h"
@@ -29,9 +28,9 @@ void Load_Career_Fighters::Start() {
   if (!career) return;
   Script_Prefab_Player1 = *career;
   Load_Saved_PlayerStats_To_GO(Script_Prefab_Player1, career->Name, readers::Load_Career_Fighters);
-  Player1Labels.show(Script_Prefab_Player1, shown_boost_percent(Script_Prefab_Player1.Name));
-  if (Player1.anchor) Player1.show(Script_Prefab_Player1);
   protected_prefs().set_string(keys::Player1, Script_Prefab_Player1.Name);
+  Player1Labels.show(Script_Prefab_Player1, permanent_boost_percent(Script_Prefab_Player1.Name));
+  if (Player1.anchor) Player1.show(Script_Prefab_Player1);
 
   const CareerFile file{fighter};
   const int chosen = protected_prefs().get_int(keys::Current_Career_Opponent_Int);
@@ -43,7 +42,7 @@ void Load_Career_Fighters::Start() {
   }
   Script_Prefab_Player2 = *opponent;
   scale_to_strength(Script_Prefab_Player2, stage_strength_target(file.stage()));
-  Player2Labels.show(Script_Prefab_Player2);
+  Player2Labels.show(Script_Prefab_Player2, 0);
   Player2.opponent = true;
   if (Player2.anchor) Player2.show(Script_Prefab_Player2);
   protected_prefs().set_string(keys::Player2, Script_Prefab_Player2.Name);

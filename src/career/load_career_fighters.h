@@ -4,7 +4,7 @@
 // to the strength target of the stages the career fighter has won (not of the stage chosen), as the
 // fight will scale them. Leaves the two fighters' names for the fight.
 #include "fighter/fighter_display.h"
-#include "fighter/fighter_labels.h"
+#include "career/shown_fighter.h"
 #include "fighter/fighter_stats.h"
 #include "platform/scene/component.h"
 
@@ -14,8 +14,8 @@ class Load_Career_Fighters : public Component {
  public:
   FighterDisplay Player1;  // set the anchors in the scene
   FighterDisplay Player2;
-  FighterLabels Player1Labels;
-  FighterLabels Player2Labels;
+  ShownFighterLabels Player1Labels;
+  ShownFighterLabels Player2Labels;
   Text* StageText = nullptr;  // "STAGE n"; optional
 
   FighterStats Script_Prefab_Player1;  // as shown

@@ -7,6 +7,7 @@
 #include "fighter/wallet_labels.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/button_feedback.h"
 
@@ -32,6 +33,7 @@ void Unboxing::BlizzardFunc() {
   CounterInt = 0;
   Timer = 0;
   object().set_active(true);
+  if (WayBack) WayBack->interactable = false;
   if (LightningBoltSound) play_once(object(), LightningBoltSound);
 }
 
@@ -57,6 +59,7 @@ void Unboxing::CollectItems() {
   if (GlobalGold) GlobalGold->CalcGold(0);
   if (GlobalAbillityPoints_) GlobalAbillityPoints_->CalcAbillityPoints(0);
   object().set_active(false);
+  if (WayBack) WayBack->interactable = true;
   if (Career_Script) Career_Script->BoxCollected();
   if (hintsScript) hintsScript->CheckHints();
 }

@@ -14,6 +14,7 @@ class CareerStageSwiping;
 class GlobalAbillityPoints;
 class GlobalGoldScript;
 class Hints_AbillityShow;
+class Button;
 class Text;
 
 class Unboxing : public Component {
@@ -29,6 +30,7 @@ class Unboxing : public Component {
   Object* CollectGO = nullptr;             // the collect button, shown once everything is revealed
   GlobalGoldScript* GlobalGold = nullptr;  // wallet labels redrawn after paying; optional
   GlobalAbillityPoints* GlobalAbillityPoints_ = nullptr;
+  Button* WayBack = nullptr;  // the screen's way back, closed while the box is open (the back key too)
   std::shared_ptr<AudioClip> LightningBoltSound;  // played on the object's audio source as it opens
 
   // Reveal steps of kStepSeconds; the rewards show at these steps.

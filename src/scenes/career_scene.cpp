@@ -20,7 +20,6 @@
 #include "scenes/theme/palette.h"
 #include "scenes/theme/parts.h"
 #include "scenes/theme/screen_frame.h"
-#include "shell/back_key.h"
 #include "shell/load_level.h"
 #include "shell/scene_names.h"
 
@@ -52,6 +51,7 @@ void build(Scene& scene) {
   career->stages = stages;
   career->display.anchor = fighter_spot(scene, stage, {0.15f, 0.13f}, 12);
   career->display.looks = kVersusLooks;
+  career->display.size = 24;  // the portrait stands under the card
 
   // The portrait: who is fighting, and the way to another fighter.
   RectTransform* column = node(frame.body->object(), "Fighter column");
@@ -100,10 +100,8 @@ void build(Scene& scene) {
   box->hintsScript = hints;
   box->GlobalGold = frame.wallet.gold->object().get<GlobalGoldScript>();
   stages->unboxing_script = box;
+  box->WayBack = frame.back;
 
-  auto* back_key = controller->add<BackKey>();
-  back_key->back = frame.back;
-  back_key->covered = [box, blocker] { return box->open() || blocker->object().active_self(); };
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "scenes/fighter_stage.h"
 #include "scenes/loading_cover.h"
 #include "scenes/versus_poster.h"
-#include "shell/back_key.h"
 #include "shell/button_feedback.h"
 #include "shell/load_level.h"
 #include "shell/scene_names.h"

@@ -13,7 +13,6 @@
 #include "scenes/theme/palette.h"
 #include "scenes/theme/parts.h"
 #include "scenes/theme/screen_frame.h"
-#include "shell/back_key.h"
 #include "shell/load_level.h"
 #include "shell/scene_names.h"
 
@@ -65,8 +64,6 @@ void build(Scene& scene) {
   go->object().get<RectTransform>()->place({0.5f, 0}, {0.5f, 0}, {0, 18}, {320, 68});
   ZUB_ACTION(go, StartCareer, start, LoadLevelFunc, "Career");
 
-  auto* back_key = controller->add<BackKey>();
-  back_key->back = frame.back;
 }
 
 }  // namespace

@@ -26,29 +26,29 @@ Text* line(Object& card, const char* name, float top, float height, const TextSt
 
 }  // namespace
 
-FighterLabels fighter_card(Object& parent, RectTransform*& placed, CardOptions options) {
-  FighterLabels labels;
+ShownFighterLabels fighter_card(Object& parent, RectTransform*& placed, CardOptions options) {
+  ShownFighterLabels labels;
   placed = node(parent, "Fighter card");
   placed->place({0.5f, 0.5f}, {0, 0}, options.size);
   Object& card = placed->object();
   const float align = options.right_aligned ? 1.0f : 0.0f;
   const float w = options.size.x;
-  labels.Name = line(card, "Name", 0, 56, heading(56), align, w);
-  labels.SurName = line(card, "Surname", 52, 36, heading(34, color::text_dim), align, w);
+  labels.identity.name = line(card, "Name", 0, 56, heading(56), align, w);
+  labels.identity.surname = line(card, "Surname", 52, 36, heading(34, color::text_dim), align, w);
   // Flag and country on one line.
   RectTransform* flag = node(card, "Flag");
   flag->place({align, 1}, {align, 1}, {0, -96}, {42, 28});
-  labels.Flag = flag->object().add<Image>();
-  labels.Flag->preserve_aspect = true;
-  labels.Flag->raycast_target = false;
-  labels.Flag->set_enabled(false);
+  labels.identity.flag = flag->object().add<Image>();
+  labels.identity.flag->preserve_aspect = true;
+  labels.identity.flag->raycast_target = false;
+  labels.identity.flag->set_enabled(false);
   RectTransform* country = node(card, "Country");
   country->place({align, 1}, {align, 1}, {options.right_aligned ? -52.0f : 52.0f, -94}, {w - 52, 32});
-  labels.Country = country->object().add<Text>();
-  labels.Country->style = body(22, color::text_dim);
-  labels.Country->style.align = {align, 0.5f};
-  labels.Country->raycast_target = false;
-  labels.Style = line(card, "Style", 130, 28, strong(20, color::red), align, w);
+  labels.identity.country = country->object().add<Text>();
+  labels.identity.country->style = body(22, color::text_dim);
+  labels.identity.country->style.align = {align, 0.5f};
+  labels.identity.country->raycast_target = false;
+  labels.identity.style = line(card, "Style", 130, 28, strong(20, color::red), align, w);
   labels.WeightClass = line(card, "Weight", 156, 26, body(19, color::text_dim), align, w);
   if (!options.attributes) return labels;
 

@@ -3,7 +3,7 @@
 // five attributes and total. Returns the labels for the screen's component to fill.
 #include <glm/glm.hpp>
 
-#include "fighter/fighter_labels.h"
+#include "career/shown_fighter.h"
 #include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
 
@@ -16,6 +16,6 @@ struct CardOptions {
 };
 
 // The card fills the returned rectangle; place it with that.
-FighterLabels fighter_card(Object& parent, RectTransform*& placed, CardOptions options = {});
+ShownFighterLabels fighter_card(Object& parent, RectTransform*& placed, CardOptions options = {});
 
 }  // namespace zub

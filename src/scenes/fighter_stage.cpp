@@ -36,10 +36,6 @@ class ScreenSpot : public Component {
 }  // namespace
 
 FighterStage fighter_stage(Scene& scene) {
-  Object* back = scene.create("Backdrop");
-  back->add<Canvas>()->behind_3d = true;
-  theme::backdrop(*back);
-
   Object* eye = scene.create("Camera");
   eye->set_position({0, kCameraHeight, kCameraDistance});
   eye->look_at({0, kCameraHeight, 0});

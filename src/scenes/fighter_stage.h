@@ -1,6 +1,6 @@
 #pragma once
-// The 3D stage of a menu that shows fighters: the arena backdrop behind the 3D view, a camera and the
-// key and rim lights, and spots that keep a fighter's feet at a point of the screen whatever its shape.
+// The 3D stage of a menu that shows fighters (its frame draws the backdrop behind): a camera, the key
+// and rim lights, and spots that keep a fighter's feet at a point of the screen whatever its shape.
 #include <glm/glm.hpp>
 
 #include "platform/scene/scene.h"

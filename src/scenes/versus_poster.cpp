@@ -11,7 +11,6 @@
 #include "scenes/theme/palette.h"
 #include "scenes/theme/parts.h"
 #include "scenes/theme/shapes.h"
-#include "shell/back_key.h"
 #include "shell/button_feedback.h"
 #include "shell/load_level.h"
 #include "shell/scene_steps.h"
@@ -83,8 +82,6 @@ VersusPoster versus_poster(Scene& scene, const FighterStage& stage, std::string 
   countdown->ShowUIBorderGO = &border->object();
   ZUB_ACTION(fight, startsequence, countdown, X_StartLoadLevel);
 
-  auto* back_key = p.controller->add<BackKey>();
-  back_key->back = p.frame.back;
   return p;
 }
 

@@ -2,7 +2,7 @@
 // The versus screens' fight poster: the player's fighter on the left and the opponent on the right,
 // each over his card, a great "VS" between them with the fight's billing, and the countdown to the
 // FIGHT button, which starts the fight through the hub.
-#include "fighter/fighter_labels.h"
+#include "career/shown_fighter.h"
 #include "scenes/fighter_stage.h"
 #include "scenes/theme/screen_frame.h"
 
@@ -17,8 +17,8 @@ struct VersusPoster {
   LoadLevel* back_hub = nullptr;  // bind the frame's way back to it
   Object* left_spot = nullptr;
   Object* right_spot = nullptr;
-  FighterLabels left;
-  FighterLabels right;
+  ShownFighterLabels left;
+  ShownFighterLabels right;
   Text* event = nullptr;     // the billing under "VS": the stage, the event
   Object* middle = nullptr;  // room under the billing for a screen's own controls
 };
