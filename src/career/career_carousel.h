@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "fighter/fighter_display.h"
 #include "career/shown_fighter.h"
+#include "fighter/fighter_display.h"
 #include "fighter/fighter_stats.h"
 #include "platform/scene/component.h"
 
@@ -29,7 +29,7 @@ class FighterCarousel : public Component {
  public:
   FighterDisplay display;
   ShownFighterLabels labels;
-  ShownFighterLabels PortraitLabels;                     // a second place that shows the same fighter; optional
+  ShownFighterLabels PortraitLabels;                // a second place that shows the same fighter; optional
   Text* Empty_Text = nullptr;                       // says why nothing is shown; optional
   std::function<void(int weight_class)> ShowClass;  // the class tabs
   CareerRoster roster;

@@ -3,8 +3,8 @@
 // right, each dressed and posed with his identity and attributes. The opponent's attributes are scaled
 // to the strength target of the stages the career fighter has won (not of the stage chosen), as the
 // fight will scale them. Leaves the two fighters' names for the fight.
-#include "fighter/fighter_display.h"
 #include "career/shown_fighter.h"
+#include "fighter/fighter_display.h"
 #include "fighter/fighter_stats.h"
 #include "platform/scene/component.h"
 

@@ -15,6 +15,12 @@ void ShownFighterLabels::show(FighterStats& record, float percent) const {
   if (WeightClass) WeightClass->text = record.WeightClassString;
   attributes.show(record, percent);
   if (!RecalcBoosts) return;
+  RecalcBoosts->Power_Text = attributes.Power;
+  RecalcBoosts->Health_Text = attributes.Health;
+  RecalcBoosts->Speed_Text = attributes.Speed;
+  RecalcBoosts->Stamina_Text = attributes.Stamina;
+  RecalcBoosts->Defence_Text = attributes.Defence;
+  RecalcBoosts->TotalStrength_Text = attributes.TotalStrength;
   RecalcBoosts->Script_Prefab_Player1 = record;
   RecalcBoosts->SelectionScript = [&record] { return &record; };
   RecalcBoosts->CalcAndShow_Boosts();

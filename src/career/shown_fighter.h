@@ -12,7 +12,7 @@ struct ShownFighterLabels {
   FighterLabels identity;
   Text* WeightClass = nullptr;
   AttributeLabels attributes;
-  Boosts* RecalcBoosts = nullptr;  // redraws the attributes with the boosts put on him; optional
+  Boosts* RecalcBoosts = nullptr;  // redraws these attributes with the boosts put on him; optional
 
   // `percent` is his permanent boost; the boosts display adds his one-fight boosts when he has any,
   // so a fighter without boosts never shows another's.

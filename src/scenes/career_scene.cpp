@@ -8,6 +8,7 @@
 #include "fighter/wallet_labels.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
+#include "progression/boosts.h"
 #include "scenes/career_map_view.h"
 #include "scenes/career_overlays.h"
 #include "scenes/career_scenes.h"
@@ -84,6 +85,8 @@ void build(Scene& scene) {
 
   // Changing fighter covers the map with the choice of class and fighter.
   career->CareerSelectionGO = fighter_picker(map->object(), *career);
+  career->labels.RecalcBoosts = controller->add<Boosts>();
+  career->PortraitLabels.RecalcBoosts = controller->add<Boosts>();
 
   auto* first = controller->add<FirstTimeCareer>();
   first->stages = stages;
@@ -101,7 +104,6 @@ void build(Scene& scene) {
   box->GlobalGold = frame.wallet.gold->object().get<GlobalGoldScript>();
   stages->unboxing_script = box;
   box->WayBack = frame.back;
-
 }
 
 }  // namespace

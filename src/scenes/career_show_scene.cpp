@@ -4,6 +4,7 @@
 #include "platform/audio/clip.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
+#include "progression/boosts.h"
 #include "scenes/career_scenes.h"
 #include "scenes/fighter_card.h"
 #include "scenes/fighter_stage.h"
@@ -24,6 +25,7 @@ void build(Scene& scene) {
   show->Player1.anchor = poster.left_spot;
   show->Player2.anchor = poster.right_spot;
   show->Player1Labels = poster.left;
+  show->Player1Labels.RecalcBoosts = poster.controller->add<Boosts>();
   show->Player2Labels = poster.right;
   show->StageText = poster.event;
   poster.fight_hub->ReadyFighters = [show] { return show->shown_models(); };

@@ -4,6 +4,7 @@
 #include "fighter/wallet_labels.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
+#include "progression/boosts.h"
 #include "scenes/career_scenes.h"
 #include "scenes/fighter_picker.h"
 #include "scenes/fighter_stage.h"
@@ -47,6 +48,7 @@ void build(Scene& scene) {
   side->size = {0, 0};
   rounded(side->object(), color::surface * glm::vec4(1, 1, 1, 0.8f), 22)->raycast_target = false;
   PickerParts parts = picker_parts(side->object(), *carousel, 0);
+  carousel->labels.RecalcBoosts = controller->add<Boosts>();
   for (int k = 0; k < 2; ++k)
     ZUB_ACTION_WITH(parts.classes[k], CareerSelection, carousel, SelectWeightClass, k);
   ZUB_ACTION(parts.left, CareerSelection, carousel, Player1SwipeL);
@@ -63,7 +65,6 @@ void build(Scene& scene) {
   Button* go = button(side->object(), ButtonKind::primary, "START CAREER", {320, 68}, icon::versus);
   go->object().get<RectTransform>()->place({0.5f, 0}, {0.5f, 0}, {0, 18}, {320, 68});
   ZUB_ACTION(go, StartCareer, start, LoadLevelFunc, "Career");
-
 }
 
 }  // namespace

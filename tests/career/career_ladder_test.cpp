@@ -31,7 +31,8 @@ struct Roster {
     FighterStats me = fighter("Me", 500);
     me.Your_Customize_Fighter_LW = true;
     folder.add("Me", me);
-    for (int i = 0; i < generics; ++i) folder.add("G" + std::to_string(i), fighter("G" + std::to_string(i), 400));
+    for (int i = 0; i < generics; ++i)
+      folder.add("G" + std::to_string(i), fighter("G" + std::to_string(i), 400));
     for (int i = named - 1; i >= 0; --i)
       folder.add("N" + std::to_string(i), fighter("N" + std::to_string(i), 1000 + 10.0f * i, true));
     for (const auto& name : closing.bosses) folder.add(name, fighter(name, 3000, true, true));
@@ -57,7 +58,7 @@ std::vector<std::string> names(const std::vector<const FighterStats*>& fighters)
 }
 
 TEST(CareerLadder, TheStrengthTargetRisesByStageAndJumpsAtEachNamedStage) {
-  const std::pair<int, float> rows[] = {{0, 420},     {3, 477.6f},   {4, 880.8f},
+  const std::pair<int, float> rows[] = {{0, 420},     {3, 477.6f},    {4, 880.8f},
                                         {9, 1360.8f}, {99, 10000.8f}, {129, 12880.8f}};
   for (auto [stage, target] : rows) EXPECT_NEAR(stage_strength_target(stage), target, 0.01f) << stage;
 }
@@ -171,7 +172,8 @@ TEST(CareerLadder, TheRealRosterFillsALadderForEveryFighterWhoCanPlayOne) {
 
 TEST(CareerBox, GoldRisesToBoxNineteenThenTheLateAndLastBoxes) {
   const BoxRewards table;
-  const std::pair<int, int> rows[] = {{0, 100}, {1, 125}, {7, 275}, {19, 575}, {20, 2000}, {21, 1000}, {26, 3000}};
+  const std::pair<int, int> rows[] = {{0, 100},   {1, 125},   {7, 275},  {19, 575},
+                                      {20, 2000}, {21, 1000}, {26, 3000}};
   for (auto [box, gold] : rows) EXPECT_EQ(career_box_reward(box, 26, table).gold, gold) << box;
   int gold = 0, points = 0, boosts = 0;
   for (int box = 1; box <= 26; ++box) {
