@@ -70,8 +70,8 @@ void build(Scene& scene) {
       label(total->object(), "", figure(30, color::gold), {110, 0, 0, 0});
   career->PortraitLabels.attributes.TotalStrength->style.align = {0, 0.5f};
   Button* change =
-      button(column->object(), ButtonKind::secondary, "CHANGE FIGHTER", {300, 64}, icon::fighter);
-  change->object().get<RectTransform>()->place({0, 0}, {0, 0}, {8, 6}, {300, 64});
+      button(column->object(), ButtonKind::secondary, "CHANGE FIGHTER", {270, 64}, icon::fighter);
+  change->object().get<RectTransform>()->place({0, 0}, {0, 0}, {8, 6}, {270, 64});
   ZUB_ACTION(change, Career, career, ShowCurrentFighter);
   career->PortraitGO = &change->object();
 

@@ -43,7 +43,7 @@ void build(Scene& scene) {
 
   // The card and the choice sit to the right of the fighter.
   RectTransform* side = node(frame.body->object(), "Choice");
-  side->anchor_min = {0.52f, 0};
+  side->anchor_min = {0.44f, 0};
   side->anchor_max = {1, 1};
   side->size = {0, 0};
   rounded(side->object(), color::surface * glm::vec4(1, 1, 1, 0.8f), 22)->raycast_target = false;

@@ -23,11 +23,11 @@ PickerParts picker_parts(Object& parent, FighterCarousel& carousel, float top_ma
   parts.root = &area->object();
   Object& o = *parts.root;
   RectTransform* tabs = node(o, "Classes");
-  tabs->place({0.5f, 1}, {0.5f, 1}, {0, -18}, {520, 64});
+  tabs->place({0.5f, 1}, {0.5f, 1}, {0, -18}, {456, 64});
   for (int k = 0; k < 2; ++k) {
-    parts.classes[k] = button(tabs->object(), ButtonKind::secondary, kClassNames[k], {252, 60});
+    parts.classes[k] = button(tabs->object(), ButtonKind::secondary, kClassNames[k], {222, 60});
     parts.classes[k]->object().get<RectTransform>()->place({k == 0 ? 0.0f : 1.0f, 0.5f},
-                                                           {k == 0 ? 0.0f : 1.0f, 0.5f}, {0, 0}, {252, 60});
+                                                           {k == 0 ? 0.0f : 1.0f, 0.5f}, {0, 0}, {222, 60});
   }
   RectTransform* card = nullptr;
   carousel.labels = fighter_card(o, card, {.size = {340, 380}});
@@ -37,9 +37,9 @@ PickerParts picker_parts(Object& parent, FighterCarousel& carousel, float top_ma
   carousel.Empty_Text = label(empty->object(), "", body(24, color::text_dim));
   carousel.Empty_Text->style.wrap = true;
   parts.left = icon_button(o, icon::previous, "PREVIOUS FIGHTER", {80, 80});
-  parts.left->object().get<RectTransform>()->place({0.5f, 0.5f}, {0.5f, 0.5f}, {-250, -30}, {80, 80});
+  parts.left->object().get<RectTransform>()->place({0.5f, 0.5f}, {0.5f, 0.5f}, {-220, 6}, {80, 80});
   parts.right = icon_button(o, icon::next, "NEXT FIGHTER", {80, 80});
-  parts.right->object().get<RectTransform>()->place({0.5f, 0.5f}, {0.5f, 0.5f}, {250, -30}, {80, 80});
+  parts.right->object().get<RectTransform>()->place({0.5f, 0.5f}, {0.5f, 0.5f}, {220, 6}, {80, 80});
   carousel.ShowClass = [tabs = std::array{parts.classes[0], parts.classes[1]}](int k) {
     for (int i = 0; i < 2; ++i)
       tabs[i]->object().child("Face")->get<Image>()->color = i == k ? color::red : color::surface_raised;
