@@ -53,8 +53,8 @@ Camera* camera(Scene& scene, const char* name, glm::vec3 at, glm::vec3 look, flo
 Object* corner_shot(Scene& scene, const char* name, glm::vec3 fighter, glm::vec3 toward, float side) {
   const glm::vec3 front = glm::normalize(toward - fighter);
   const glm::vec3 across = glm::normalize(glm::cross(glm::vec3(0, 1, 0), front));
-  const glm::vec3 at = fighter + front * 2.6f + across * side + glm::vec3(0, 1.55f, 0);
-  return &camera(scene, name, at, fighter + glm::vec3(0, 1.35f, 0), 44)->object();
+  const glm::vec3 at = fighter + front * 3.4f + across * side + glm::vec3(0, 1.5f, 0);
+  return &camera(scene, name, at, fighter + glm::vec3(0, 0.95f, 0), 44)->object();
 }
 
 Object* stool_mark(Scene& scene, const char* name, glm::vec3 at) {
