@@ -151,6 +151,9 @@ void build(Scene& scene) {
   Object* corners = scene.create("BetweenRounds");
   Object* player_stool = stool_mark(scene, "Player1SittingPos", kPlayerStool);
   Object* opponent_stool = stool_mark(scene, "Player2SittingPos", kOpponentStool);
+  // The stools stand behind the sitting places, toward the corner posts.
+  build_stool(scene, corners, kPlayerStool + glm::normalize(kPlayerStool * glm::vec3(1, 0, 1)) * 0.2f);
+  build_stool(scene, corners, kOpponentStool + glm::normalize(kOpponentStool * glm::vec3(1, 0, 1)) * 0.2f);
   corners->set_active(false);
 
   FightHud hud = build_fight_hud(scene);
