@@ -119,8 +119,6 @@ TEST_F(FightScene, TheSameSeedAndTouchesGiveTheSameGameDrawnOrNot) {
   auto play = [&](bool drawn) {
     drive::Options options;
     options.seed = 11;
-    options.width = 320;  // small pictures: the run, not the drawing, is under test
-    options.height = 180;
     restart(options);
     bell();
     ok("finger 1 down 0.14 0.24");
