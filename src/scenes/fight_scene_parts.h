@@ -53,7 +53,9 @@ FightHud build_fight_hud(Scene& scene);
 // The special buttons of the player's controls.
 void build_special_buttons(FightHud& hud, InputScript& player);
 
-// Lights of the ring; the gym is lit brighter.
+// Lights of the ring.
 void build_ring_lights(Scene& scene);
+// A corner stool, standing on the canvas at a point.
+Object* build_stool(Scene& scene, Object* parent, glm::vec3 at);
 
 }  // namespace zub
