@@ -234,6 +234,7 @@ void build_random_takedown(const FightParts& parts) {
   Button* b =
       theme::action_button(*parts.hud->controls, theme::icon::takedown, "TAKEDOWN", "4", "takedown", 104);
   b->object().get<RectTransform>()->place({1, 0}, {0.5f, 0.5f}, {-430, 80}, {104, 104});
+  b->interactable = false;  // until its first check, in the frame it appears
   auto* shown = b->object().add<RandomTakedownButton>();
   shown->button = b;
   shown->controller = parts.controller;
