@@ -67,8 +67,8 @@ Object* build_stool(Scene& scene, Object* parent, glm::vec3 at);
 // What the fight scene has built, for the parts that are added to it afterwards.
 struct FightParts {
   Scene* scene = nullptr;
-  FighterRig *player = nullptr, *opponent = nullptr;
-  FightHud* hud = nullptr;
+  FighterRig player, opponent;  // copies: the components they point at live in the scene
+  FightHud hud;
   fight::Controller* controller = nullptr;
   TouchScript* touch = nullptr;
   StartScript* start = nullptr;
@@ -81,5 +81,8 @@ struct FightParts {
 // buttons, the rage of each fighter and the random ground button, connected to the round flow, the
 // camera and the computer opponent.
 void build_grappling(const FightParts& parts);
+
+// The whole fight scene, as "Zub_GameScene" builds it; the tutorial builds it too and changes it.
+FightParts build_fight_scene(Scene& scene);
 
 }  // namespace zub
