@@ -26,7 +26,7 @@ class ComputerTakedownStarter : public Component {
 
   fight::Controller* controller = nullptr;  // the player's, whose mirror starts the takedown
   CornerMiniGame* bar = nullptr;
-  AICombat* combat = nullptr;    // the computer's
+  Object* computer = nullptr;    // the computer's root; its AICombat is found when this starts
   LookAtScript* look = nullptr;  // the player's, with the distance between the fighters
   MidPosition* ring = nullptr;
   RoundTimer* rounds = nullptr;
