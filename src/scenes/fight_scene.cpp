@@ -270,6 +270,9 @@ FightParts build_fight_scene(Scene& scene) {
   return parts;
 }
 
-void register_fight_scene() { Engine::register_scene(std::string(scene_names::Zub_GameScene), [](Scene& scene) { build_fight_scene(scene); }); }
+void register_fight_scene() {
+  Engine::register_scene(std::string(scene_names::Zub_GameScene),
+                         [](Scene& scene) { build_fight_scene(scene); });
+}
 
 }  // namespace zub

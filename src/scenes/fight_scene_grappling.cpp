@@ -12,6 +12,7 @@
 #include "fight/mid_position.h"
 #include "fight/tackle.h"
 #include "fight/touch_script.h"
+#include "fight/tutorial_send.h"
 #include "fightflow/camera_script.h"
 #include "fightflow/computer_takedown.h"
 #include "fightflow/random_rage.h"
@@ -189,7 +190,7 @@ Object* rage_badge(Object& screen, bool right) {
 }
 
 // One rage object a fighter, woken by the bell; the player's also tints the screen's edge red.
-void build_rage(const FightParts& parts, Object& screen) {
+void build_rage(FightParts& parts, Object& screen) {
   RectTransform* glow = theme::filler(screen, "RageGlow");
   theme::flat(glow->object(), theme::color::rgb(0xC0121C, 0.16f))->raycast_target = false;
   glow->object().set_active(false);
@@ -219,6 +220,7 @@ void build_rage(const FightParts& parts, Object& screen) {
     };
     o->set_active(false);
     rages.push_back(rage);
+    if (!computer) parts.player_rage = o;
   }
   // The rages roll while the fight runs: the bell wakes them, a break or the finale puts them to sleep.
   auto before = parts.start->seams.computer_active;
@@ -262,12 +264,15 @@ void build_random_takedown(const FightParts& parts) {
 
 }  // namespace
 
-void build_grappling(const FightParts& parts) {
+void build_grappling(FightParts& parts) {
   Scene& scene = *parts.scene;
   const FighterRig& player = parts.player;
   const FighterRig& opponent = parts.opponent;
   CameraScript* camera = parts.camera;
   Object& screen = parts.hud.canvas->object();
+
+  // The player's clip events that only the tutorial listens to.
+  player.root->add<Tutorial_Send>();
 
   // The ground game of each fighter.
   auto* mine = player.root->add<Tackle>();
@@ -419,7 +424,7 @@ void build_grappling(const FightParts& parts) {
   starter->bar = bar.game;
   starter->look = player.look;
   starter->ring = parts.controller->MidPositionScript;
-  starter->rounds = scene.find("GameLogic")->get<RoundTimer>();
+  starter->rounds = parts.start->object().get<RoundTimer>();
   starter->computer = opponent.root;
 
   auto* setup = scene.create("GroundGameSetup")->add<GroundGameSetup>();
@@ -428,6 +433,8 @@ void build_grappling(const FightParts& parts) {
   setup->mine = mine;
   setup->theirs = theirs;
   setup->bar = bar.game;
+  parts.struggle_bar = bar.game;
+  parts.struggle_tap = bar.tap;
 }
 
 }  // namespace zub

@@ -18,6 +18,7 @@ class StartScript;
 class Text;
 class TouchScript;
 class CameraScript;
+class CornerMiniGame;
 class WinningByPoints;
 namespace fight {
 class Controller;
@@ -75,12 +76,16 @@ struct FightParts {
   CameraScript* camera = nullptr;
   WinningByPoints* decision = nullptr;
   SpawnScript* spawn = nullptr;
+  // Added by the ground game.
+  CornerMiniGame* struggle_bar = nullptr;
+  Button* struggle_tap = nullptr;
+  Object* player_rage = nullptr;
 };
 
 // The ground game: the struggle bar, both fighters' takedowns, ground blows and holds with their
 // buttons, the rage of each fighter and the random ground button, connected to the round flow, the
 // camera and the computer opponent.
-void build_grappling(const FightParts& parts);
+void build_grappling(FightParts& parts);
 
 // The whole fight scene, as "Zub_GameScene" builds it; the tutorial builds it too and changes it.
 FightParts build_fight_scene(Scene& scene);

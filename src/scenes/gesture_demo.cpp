@@ -42,8 +42,9 @@ Pose pose(Gesture g, float p, int round) {
     case Gesture::swipe_right:
     case Gesture::swipe_up:
     case Gesture::swipe_down: {
-      const glm::vec2 d = g == Gesture::swipe_right ? glm::vec2(1, 0) : g == Gesture::swipe_up ? glm::vec2(0, 1)
-                                                                                              : glm::vec2(0, -1);
+      const glm::vec2 d = g == Gesture::swipe_right ? glm::vec2(1, 0)
+                          : g == Gesture::swipe_up  ? glm::vec2(0, 1)
+                                                    : glm::vec2(0, -1);
       const float s = std::clamp((p - 0.2f) / 0.4f, 0.0f, 1.0f);
       return {d * (ease(s) * 1.2f - 0.6f), p > 0.2f && p < 0.6f};
     }
@@ -74,7 +75,8 @@ GestureDemo* gesture_demo(Object& parent, Gesture gesture, glm::vec2 at, float s
   box->place({0, 0.5f}, {0, 0.5f}, at, {size, size});
   theme::rounded(box->object(), theme::color::rgb(0x0B0C10), 16);
   // What the finger works on: the stick's ring, or the strike side of the screen.
-  const bool stick = gesture == Gesture::small_steps || gesture == Gesture::big_steps || gesture == Gesture::block;
+  const bool stick =
+      gesture == Gesture::small_steps || gesture == Gesture::big_steps || gesture == Gesture::block;
   RectTransform* ground = theme::node(box->object(), "Area");
   ground->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, glm::vec2(size * 0.8f));
   if (stick)

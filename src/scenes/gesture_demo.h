@@ -10,7 +10,17 @@ namespace zub {
 class RectTransform;
 class Image;
 
-enum class Gesture { small_steps, big_steps, tap, swipe_right, swipe_up, swipe_down, block, button, tap_fast };
+enum class Gesture {
+  small_steps,
+  big_steps,
+  tap,
+  swipe_right,
+  swipe_up,
+  swipe_down,
+  block,
+  button,
+  tap_fast
+};
 
 class GestureDemo : public Component {
  public:
