@@ -75,6 +75,11 @@ inline constexpr std::string_view TournamentDone = "TournamentDone";
 inline constexpr std::string_view ChallangeDone = "ChallangeDone";
 inline constexpr std::string_view MultiplayerDone = "MultiplayerDone";
 inline constexpr std::string_view SpecialDone = "SpecialDone";
+
+// The fighter editor: the open tab (0 lightweight, 1 middleweight, 2 heavyweight), and whether its
+// welcome has been shown (0 not yet).
+inline constexpr std::string_view Current_Custom_Fighter = "Current_Custom_Fighter";
+inline constexpr std::string_view FirstTimeCustomiatzation = "FirstTimeCustomiatzation";
 }  // namespace keys
 
 // Plain preferences.

@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/customization.h"
 #include "scenes/empty_scene.h"
 #include "scenes/main_menu.h"
 
@@ -8,6 +9,7 @@ namespace zub {
 void register_scenes() {
   register_empty_scene();
   register_main_menu();
+  register_customization();
 }
 
 }  // namespace zub

@@ -1,0 +1,115 @@
+#include "scenes/editor_screen.h"
+
+#include <algorithm>
+
+#include "editor/custom_clothes.h"
+#include "editor/customize_body.h"
+#include "editor/editor_rules.h"
+#include "editor/fighter_editor.h"
+#include "fighter/fighter_enums.h"
+#include "fighter/fighter_stats.h"
+#include "fighter/store_keys.h"
+#include "platform/render/texture.h"
+#include "platform/storage/stores.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace zub {
+namespace {
+
+// "Gloves_Red" is shown as "Gloves Red".
+std::string shown(std::string name) {
+  std::replace(name.begin(), name.end(), '_', ' ');
+  return name.empty() ? "NONE" : name;
+}
+
+glm::vec4 hair_colour_of(int index) {
+  FighterStats record;
+  record.haircolor = static_cast<HairColor>(index);
+  record.HairColorSwitch();
+  record.ColorSwitchFunc();
+  return record.HairColorSetup;
+}
+
+std::string colour_name(int index) {
+  const auto names = enum_names<HairColor>();
+  return index >= 0 && index < int(names.size()) ? shown(std::string(names[std::size_t(index)])) : "NONE";
+}
+
+void show_colour(CycleRow& row, int index) {
+  row.value->text = colour_name(index);
+  row.swatch->color = hair_colour_of(index);
+  row.swatch->object().set_active(true);
+  row.value->object().get<RectTransform>()->stretch({72, 4, 18, 2});
+}
+
+}  // namespace
+
+void EditorScreen::Show(int page) {
+  page_ = static_cast<EditorPage>(std::clamp(page, 0, int(pages.size()) - 1));
+  for (std::size_t i = 0; i < pages.size(); ++i) pages[i]->set_active(int(i) == int(page_));
+  if (header) header->set_active(page_ == EditorPage::fighter || page_ == EditorPage::body);
+}
+
+void EditorScreen::Start() {
+  Show(int(page_));
+  place_sliders();
+}
+
+void EditorScreen::place_sliders() {
+  const auto file = editor_file(editor && editor->MultiplayerBool);
+  if (!file || !body) return;
+  const SaveStore& s = saves();
+  const float fat = s.load_float(tag_path(*file, tags::Fat)),
+              muscle = s.load_float(tag_path(*file, tags::Muscle));
+  const float limit = body->weight.middle ? editor::kMiddleweightLimit : 0.5f;
+  weight.slider->set_value(std::clamp(editor::kPlainBody + (muscle - fat) / editor::kShapeRange,
+                                      editor::kPlainBody - limit, editor::kPlainBody + limit),
+                           false);
+  const float cm = float(s.load_int(tag_path(*file, tags::Height)));
+  const float range = editor::kTallest - editor::body_height(1, body->weight, editor::kTallest);
+  body->cm_height2 = cm;
+  height.slider->set_value(range > 0 ? (editor::kTallest - cm) / range : 0, false);
+}
+
+void EditorScreen::LateUpdate() {
+  // The camera follows the page and the fighter's height.
+  static constexpr theme::StageFocus kFocus[] = {theme::StageFocus::body, theme::StageFocus::body,
+                                                 theme::StageFocus::face, theme::StageFocus::torso};
+  theme::focus_stage(stage, kFocus[int(page_)]);
+
+  const auto file = editor_file(editor && editor->MultiplayerBool);
+  if (!file) return;
+  const SaveStore& s = saves();
+  auto tag = [&](std::string_view t) { return s.load_string(tag_path(*file, t)); };
+  const std::string country_name = tag(tags::CountryName);
+  country.value->text = country_name;
+  country.swatch->sprite = Sprite::load("Flags/" + country_name);
+  country.swatch->color = glm::vec4(1);
+  country.swatch->object().set_active(country.swatch->sprite != nullptr);
+  country.value->object().get<RectTransform>()->stretch({country.swatch->sprite ? 72.0f : 18.0f, 4, 18, 2});
+  skin.value->text = shown(tag(tags::Skin_Name));
+  tone.value->text = shown(tag(tags::NormalMap_Name));
+  tattoo.value->text = shown(tag(tags::Tattoo_Name));
+  hair.value->text = shown(tag(tags::Hair_Name));
+  beard.value->text = shown(tag(tags::Beard_Name));
+  show_colour(hair_colour, s.load_int(tag_path(*file, tags::ColorEnum)));
+  show_colour(beard_colour, s.load_int(tag_path(*file, tags::ColorEnum_Beard)));
+  gloves.value->text = shown(tag(tags::Gloves_Name));
+  shorts.value->text = shown(tag(tags::Shorts_Name));
+  // The heavyweight's gloves are fixed.
+  const bool fixed = protected_prefs().get_int(keys::Current_Custom_Fighter) == 2;
+  gloves.next->interactable = !fixed;
+  const float fat = s.load_float(tag_path(*file, tags::Fat)),
+              muscle = s.load_float(tag_path(*file, tags::Muscle));
+  weight.value->text = fat > 0      ? "FAT " + std::to_string(int(fat))
+                       : muscle > 0 ? "MUSCLE " + std::to_string(int(muscle))
+                                    : "ATHLETIC";
+  height.value->text = std::to_string(s.load_int(tag_path(*file, tags::Height))) + " CM";
+  if (fighter_name) fighter_name->text = tag(tags::ShownName) + " " + tag(tags::Surname);
+}
+
+}  // namespace zub
