@@ -1,7 +1,5 @@
 #include "editor/custom_clothes.h"
 
-#include <algorithm>
-
 #include "editor/editor_catalogues.h"
 #include "editor/editor_model.h"
 #include "editor/fighter_editor.h"
@@ -18,12 +16,6 @@ namespace {
 constexpr int kGlovesMaterial = 1;
 constexpr std::string_view kShortsObject = "Shorts";
 
-// The last position of `name`, or `kept` when it is not there.
-int last_position(const std::vector<std::string>& names, const std::string& name, int kept) {
-  const auto it = std::find(names.rbegin(), names.rend(), name);
-  return it == names.rend() ? kept : int(names.rend() - it) - 1;
-}
-
 }  // namespace
 
 void Custom_Clothes::Start() {
@@ -39,8 +31,8 @@ void Custom_Clothes::RefreshAll() {
     Fighter_File_Name = *file;
     LoadMySavedPlayer(Fighter_File_Name);
   }
-  Gloves_Counter = last_position(AvaibleGloves_String_list, GlovesName, Gloves_Counter);
-  ShortsCounter = last_position(Shorts_Cycle, ShortsName, ShortsCounter);
+  Gloves_Counter = editor::position_of(AvaibleGloves_String_list, GlovesName, Gloves_Counter);
+  ShortsCounter = editor::position_of(Shorts_Cycle, ShortsName, ShortsCounter);
 }
 
 void Custom_Clothes::LoadMySavedPlayer(const std::string& file) {

@@ -77,18 +77,25 @@ void Custom_Hairs_Beards::RefreshAll() {
 
 void Custom_Hairs_Beards::LoadMySavedPlayer(const std::string& file) {
   if (!saves().exists(file_path(file))) return;
-  const glm::vec4 c = colour(saves().load_int(tag_path(file, tags::ColorEnum)));
+  const int hair_colour = saves().load_int(tag_path(file, tags::ColorEnum));
+  const glm::vec4 c = colour(hair_colour);
+  Color_Counter = hair_colour;
+  Color_Beard_Counter = saves().load_int(tag_path(file, tags::ColorEnum_Beard), hair_colour);
+  const std::string hair_name = saves().load_string(tag_path(file, tags::Hair_Name));
+  const std::string beard_name = saves().load_string(tag_path(file, tags::Beard_Name));
+  Hair_Counter = editor::position_of(Avaible_Hairs, hair_name, Hair_Counter);
+  Beard_Counter = editor::position_of(Avaible_Beards, beard_name, Beard_Counter);
   hide(AllHairs);
   hide(AllBeards);
   Object* h = head();
   if (!h) return;
-  if (Object* hair = h->child(saves().load_string(tag_path(file, tags::Hair_Name)))) {
+  if (Object* hair = h->child(hair_name)) {
     hair->set_active(true);
     editor::tint_part(*hair, c);
     Find_Hair = hair;
   }
   // On loading the beard takes the hair colour.
-  if (Object* beard = h->child(saves().load_string(tag_path(file, tags::Beard_Name)))) {
+  if (Object* beard = h->child(beard_name)) {
     beard->set_active(true);
     editor::tint_part(*beard, c);
     Find_Beard = beard;

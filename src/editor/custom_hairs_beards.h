@@ -2,6 +2,7 @@
 // The editor's hair page: hair, beard, the hair colour (which the beard takes too) and the beard's own
 // colour. The beard's own colour is written but read by no screen: after a reload the beard shows the
 // hair colour again. The hair and beard models are the children of the shown body's head bone.
+// Each cycle opens at the fighter's own item or colour, so that the first press shows the next one.
 #include <string>
 #include <vector>
 

@@ -51,7 +51,10 @@ void Customize_Body::LoadMySavedPlayer(const std::string& file) {
   if (!s.exists(file_path(file))) return;
   Material* m = skin();
   NormalMapName = s.load_string(tag_path(file, tags::NormalMap_Name));
-  editor::set_texture(m, "_DiffuseBase", "Skins/", s.load_string(tag_path(file, tags::Skin_Name)));
+  const std::string skin_name = s.load_string(tag_path(file, tags::Skin_Name));
+  Skins_Counter = editor::position_of(AvaibleSkins, skin_name, Skins_Counter);
+  Body_Normal_Counter = editor::position_of(AvaibleNormals, NormalMapName, Body_Normal_Counter);
+  editor::set_texture(m, "_DiffuseBase", "Skins/", skin_name);
   editor::set_texture(m, "_NormalMap", "Normalmap/", NormalMapName);
   editor::set_texture(m, "_Spec", "SpecularMap/", kFixedSpecular);
   if (s.exists(tag_path(file, tags::Afro))) {
@@ -64,6 +67,7 @@ void Customize_Body::LoadMySavedPlayer(const std::string& file) {
     editor->Player1GO.anchor->set_local_scale(
         glm::vec3(editor::height_scale(float(s.load_int(tag_path(file, tags::Height))))));
   const std::string tattoo = s.load_string(tag_path(file, tags::Tattoo_Name));
+  TattoosCounter = editor::position_of(AvaibleTattoos, tattoo, TattoosCounter);
   // No tattoo is bare skin, not a missing picture.
   if (tattoo.empty() && m)
     m->set_texture("_Overlay_copy", nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // The editor's body page: skin, body normal map and tattoo by cycling buttons, weight and height by
 // sliders. Each change shows at once on the shown body and is written at once into the open file.
-// The cycling positions start at 0 when the page opens, so the first press shows the second entry.
+// Each cycle opens at the fighter's own item, so that the first press shows the next one.
 #include <string>
 #include <vector>
 

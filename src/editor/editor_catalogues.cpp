@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fighter/fighter_file_read.h"
 #include "fighter/store_keys.h"
 #include "platform/storage/stores.h"
 
@@ -26,7 +27,7 @@ std::vector<std::string> starter_names(const TemplateFolder<SkinScript>& folder)
 }
 
 std::vector<std::string> tattoo_names(const TemplateFolder<SkinScript>& folder) {
-  std::vector<std::string> names;
+  std::vector<std::string> names{""};
   for (const SkinScript& item : folder.all()) {
     if (item.AvaibleByStart) names.push_back(item.NameString);
     if (owned_item(files::ALL_MY_TATTOO, item.NameString)) names.push_back(item.NameString);
@@ -60,9 +61,14 @@ std::vector<std::string> shorts_cycle(const std::vector<std::string>& thai_glove
   std::vector<std::string> cycle = thai_gloves;
   for (const SkinScript& item : shorts.all())
     if ((item.AvaibleByStart || owned_item(files::ALL_MY_SHORTS, item.NameString)) &&
-        !contains(cycle, item.NameString))
+        item.NameString != kNoShortsMarker && !contains(cycle, item.NameString))
       cycle.push_back(item.NameString);
   return cycle;
+}
+
+int position_of(const std::vector<std::string>& names, const std::string& name, int kept) {
+  const auto it = std::find(names.rbegin(), names.rend(), name);
+  return it == names.rend() ? kept : int(names.rend() - it) - 1;
 }
 
 }  // namespace zub::editor

@@ -65,6 +65,8 @@ Parts add_components(Object& on, bool online) {
   p.editor->hairs = p.hairs;
   p.body->editor = p.clothes->editor = p.hairs->editor = p.screen->editor = p.editor;
   p.screen->body = p.body;
+  p.screen->clothes = p.clothes;
+  p.screen->hairs = p.hairs;
   return p;
 }
 

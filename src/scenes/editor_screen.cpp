@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/custom_clothes.h"
+#include "editor/custom_hairs_beards.h"
 #include "editor/customize_body.h"
 #include "editor/editor_rules.h"
 #include "editor/fighter_editor.h"
@@ -100,9 +101,24 @@ void EditorScreen::LateUpdate() {
   show_colour(beard_colour, s.load_int(tag_path(*file, tags::ColorEnum_Beard)));
   gloves.value->text = shown(tag(tags::Gloves_Name));
   shorts.value->text = shown(tag(tags::Shorts_Name));
-  // The heavyweight's gloves are fixed.
-  const bool fixed = protected_prefs().get_int(keys::Current_Custom_Fighter) == 2;
-  gloves.next->interactable = !fixed;
+  // An arrow with nothing else to show is off (a tattoo is to be had in the store first), and the
+  // heavyweight's gloves are fixed.
+  const auto offers = [](const std::vector<std::string>& names) { return names.size() > 1; };
+  if (body) {
+    skin.next->interactable = offers(body->AvaibleSkins);
+    tone.next->interactable = offers(body->AvaibleNormals);
+    tattoo.next->interactable = offers(body->AvaibleTattoos);
+  }
+  if (hairs) {
+    hair.next->interactable = offers(hairs->Avaible_Hairs);
+    beard.next->interactable = offers(hairs->Avaible_Beards);
+  }
+  const int tab = protected_prefs().get_int(keys::Current_Custom_Fighter);
+  if (clothes) {
+    const auto& own = tab == 0 ? clothes->AvaibleGloves_String_list : clothes->Avaible_Shorts_String;
+    gloves.next->interactable = tab != 2 && offers(own);
+    shorts.next->interactable = offers(clothes->Shorts_Cycle);
+  }
   const float fat = s.load_float(tag_path(*file, tags::Fat)),
               muscle = s.load_float(tag_path(*file, tags::Muscle));
   weight.value->text = fat > 0      ? "FAT " + std::to_string(int(fat))

@@ -13,6 +13,8 @@ namespace zub {
 
 class Create_CustomizeCharacter;
 class Customize_Body;
+class Custom_Clothes;
+class Custom_Hairs_Beards;
 
 enum class EditorPage { fighter, body, face, clothes };
 
@@ -20,6 +22,8 @@ class EditorScreen : public Component {
  public:
   Create_CustomizeCharacter* editor = nullptr;
   Customize_Body* body = nullptr;
+  Custom_Clothes* clothes = nullptr;
+  Custom_Hairs_Beards* hairs = nullptr;
   theme::FighterStage stage;
   std::vector<Object*> pages;  // by EditorPage
   CycleRow country, skin, tone, tattoo, hair, hair_colour, beard, beard_colour, gloves, shorts;

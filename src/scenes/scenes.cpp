@@ -2,7 +2,9 @@
 
 #include "scenes/customization.h"
 #include "scenes/empty_scene.h"
+#include "scenes/fight_scene.h"
 #include "scenes/main_menu.h"
+#include "scenes/movie_scene.h"
 
 namespace zub {
 
@@ -10,6 +12,8 @@ void register_scenes() {
   register_empty_scene();
   register_main_menu();
   register_customization();
+  register_movie_scene();
+  register_fight_scene();
 }
 
 }  // namespace zub
