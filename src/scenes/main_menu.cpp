@@ -156,12 +156,16 @@ void menu_column(theme::ScreenFrame& frame, LoadLevel* hub, float panel_width) {
       ++i;
     }
     const int columns = group_columns(group);
-    const float width = (panel_width - kGap * float(columns - 1)) / float(columns);
     const std::size_t in_grid = shown.size() - i;
     for (std::size_t n = 0; n < in_grid; ++n) {
-      const float x = float(n % columns) * (width + kGap), y = top + float(n / columns) * (kRowHeight + kGap);
-      Button* b = entry_button(stack->object(), *shown[i + n], hub, false, {width, kRowHeight});
-      b->object().get<RectTransform>()->place({0, 1}, {0, 1}, {x, -y}, {width, kRowHeight});
+      const float y = top + float(n / columns) * (kRowHeight + kGap);
+      // A last row with room to spare shares it out among its buttons.
+      const std::size_t row_start = n - n % columns;
+      const std::size_t in_row = std::min<std::size_t>(columns, in_grid - row_start);
+      const float w = (panel_width - kGap * float(in_row - 1)) / float(in_row);
+      const float x = float(n - row_start) * (w + kGap);
+      Button* b = entry_button(stack->object(), *shown[i + n], hub, false, {w, kRowHeight});
+      b->object().get<RectTransform>()->place({0, 1}, {0, 1}, {x, -y}, {w, kRowHeight});
     }
     const std::size_t rows = (in_grid + columns - 1) / columns;
     top += float(rows) * (kRowHeight + kGap) - kGap;
@@ -199,7 +203,7 @@ void register_main_menu() {
     const float narrow = std::min(1.0f, room / kFullRoom);
     theme::StageOptions stage_options;
     stage_options.spots = {{.screen_x = fighter_x, .turn = 18}};
-    stage_options.floor_y = (kPlateHeight + kMargin + 18) / 720;
+    stage_options.floor_y = (kPlateHeight + kMargin + 36) / 720;
     stage_options.fighter_height = 0.68f * (0.7f + 0.3f * narrow);
     theme::FighterStage stage = theme::fighter_stage(scene, stage_options);
     auto* shown = game->add<MainMenuFighter>();
