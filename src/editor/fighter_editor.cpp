@@ -55,8 +55,8 @@ const FighterStats* Create_CustomizeCharacter::slot(int tab) const {
 
 void Create_CustomizeCharacter::Load_Custom_Fighter(const FighterStats& slot, const std::string& file) {
   DummyFighter = slot;
-  if (!Load_Saved_PlayerStats_To_GO(DummyFighter, file, readers::Load_Custom_Fighter))
-    log::warn("editor: {} is damaged; the rest shows the template's values", file);
+  // A damaged file is logged by the reader; the rest keeps the template's values.
+  Load_Saved_PlayerStats_To_GO(DummyFighter, file, readers::Load_Custom_Fighter);
 }
 
 void Create_CustomizeCharacter::Save_Custom_SaveFile(const FighterStats& Fighter, const std::string& file) {

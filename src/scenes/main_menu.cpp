@@ -73,8 +73,8 @@ class MainMenuFighter : public Component {
       return;
     }
     record_ = *model;
-    if (!Load_Saved_PlayerStats_To_GO(record_, name, readers::Career))
-      log::warn("main menu: showing {} with the template's values past the damage", name);
+    // A damaged file is logged by the reader; the fighter shows the template's values past the damage.
+    Load_Saved_PlayerStats_To_GO(record_, name, readers::Career);
     record_.Weight_Classes();
     display.show(record_);
     plate.set(record_.ShownName + " " + record_.Surname,

@@ -232,5 +232,39 @@ TEST_F(Editor, TheOnlineEditorsTabsChooseTheOnlineFightersWeightClass) {
             "Skins/" + tag("My_Multiplayer_Fighter", "Skin_Name").get<std::string>());
 }
 
+TEST_F(Editor, AHeldArrowRepeatsAndItsReleaseAddsNoStep) {
+  open();
+  ok("press TabStrip.Select(1)");
+  const drive::Json screen = ok("screen");
+  for (const auto& b : screen["buttons"])
+    if (b["actions"][0] == "Customize_Body.Weight_Step(1)") {
+      const double x = (b["rect"][0].get<double>() + b["rect"][2].get<double>() / 2) / 1280;
+      const double y = (b["rect"][1].get<double>() + b["rect"][3].get<double>() / 2) / 720;
+      ok("finger 0 down " + std::to_string(x) + " " + std::to_string(y));
+      ok("wait 1");
+      ok("finger 0 up " + std::to_string(x) + " " + std::to_string(y));
+      ok("wait 0.1");
+    }
+  // Held for just under a second from the frame the finger lands: steps at 0.4, 0.52, 0.64, 0.76 and
+  // 0.88 s, each 10 of muscle, and none at the release.
+  EXPECT_NEAR(tag(kLight, "Muscle").get<float>(), 50, 0.01);
+}
+
+TEST_F(Editor, ADamagedFighterFileIsLoggedAndTheScreensGoOn) {
+  open();
+  // A height that is text: every reader stops there.
+  ok("set save My_LW_Fighter.txt?tag=Height string tall");
+  const int errors_before = ok("stats")["errors"];
+  ok("load MainMenu");
+  ok("wait 0.3");
+  EXPECT_EQ(ok("screen")["scene"], "MainMenu");
+  ok("load Customization");
+  ok("wait 0.3");
+  ok("press TabStrip.Select(1)");
+  ok("press Customize_Body.SwitchSkin");
+  EXPECT_EQ(texture(skin(), "_DiffuseBase"), "Skins/" + tag(kLight, "Skin_Name").get<std::string>());
+  EXPECT_GT(ok("stats")["errors"].get<int>(), errors_before) << "the damage is logged";
+}
+
 }  // namespace
 }  // namespace zub::testing
