@@ -23,11 +23,16 @@ constexpr const char* kLightFile = "My_LW_Fighter";
 
 class Editor : public GameTest {
  public:
-  // A new installation: the main menu writes the fighters' files, then the editor opens.
+  // A new installation: the main menu writes the fighters' files, then its way to the editor opens it
+  // (the online fighter's editor is loaded, as the online menu would).
   void open(const char* scene = "Customization") {
     ok("load MainMenu");
     ok("wait 0.2");
-    ok(std::string("load ") + scene);
+    if (std::string(scene) == "Customization")
+      ok("press LoadLevel.LoadLevelFunc(Customization)");
+    else
+      ok(std::string("load ") + scene);
+    ok(std::string("until scene ") + scene + " 10");
     ok("wait 0.3");
     ok("dismiss");
   }

@@ -84,6 +84,24 @@ TEST_F(MainMenu, ShowsTheCareerFighterTheWalletAndOnlyWaysToScreensThatExist) {
   EXPECT_EQ(ok("stats")["missing"].size(), 0u);
 }
 
+TEST_F(MainMenu, AWayToAModeStoresTheModeAndAScreenLeadsBackToTheMenu) {
+  ok("load MainMenu");
+  ok("wait 0.5");
+  ok("press LoadLevel.LoadLevelFunc(Customization)");
+  ok("until scene Customization 10");
+  EXPECT_EQ(ok("get plain MenuScene")["value"], "MainMenu");
+  ok("wait 0.3");
+  // The first back closes the editor's welcome, the second leaves.
+  ok("back");
+  ok("wait 0.3");
+  ok("back");
+  ok("until scene MainMenu 10");
+  ok("wait 0.5");
+  ok("press LoadLevel.LoadLevelFunc(Career)");
+  EXPECT_EQ(ok("get save Current_GameMode.txt?tag=Name")["value"], "Career");
+  ok("until scene Career 10");
+}
+
 TEST_F(MainMenu, TheBackKeyAsksBeforeQuittingAndClosesTheQuestionAgain) {
   ok("load MainMenu");
   ok("wait 0.5");
