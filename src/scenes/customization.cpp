@@ -159,7 +159,8 @@ void control_panel(theme::ScreenFrame& frame, Parts& p, float width) {
   panel->size = {width, -(kHeader + 12 + kMargin)};
   panel->position = {-kMargin, -(kHeader + 12 - kMargin) / 2};
   Object& o = panel->object();
-  theme::rounded(o, theme::color::surface * glm::vec4(1, 1, 1, 0.88f), 16)->raycast_target = true;
+  // Opaque: a close-up's shoulder may reach behind it.
+  theme::rounded(o, theme::color::surface, 16)->raycast_target = true;
   theme::outlined(theme::filler(o, "Edge")->object(), theme::color::rgb(0x2A2E39), 16);
   theme::TabStrip* tabs = theme::tab_strip(o, {"FIGHTER", "BODY", "FACE", "CLOTHES"}, 0, width - 24);
   tabs->object().get<RectTransform>()->place({0.5f, 1}, {0.5f, 1}, {0, -10}, {width - 24, kTabsHeight});

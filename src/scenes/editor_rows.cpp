@@ -57,6 +57,9 @@ CycleRow cycle_row(Object& page, const std::string& label, float top, bool both_
   swatch->place({0, 0.5f}, {0, 0.5f}, {14, 0}, {44, 32});
   c.swatch = theme::rounded(swatch->object(), theme::color::text, 6);
   c.swatch->raycast_target = false;
+  // An edge keeps a black swatch in view on the dark box.
+  theme::outlined(theme::filler(swatch->object(), "Edge", glm::vec4(-2))->object(), theme::color::text_dim,
+                  7);
   swatch->object().set_active(false);
   c.value = theme::label(box->object(), "", theme::heading(32), {18, 4, 18, 2});
   c.value->style.align = {0, 0.5f};

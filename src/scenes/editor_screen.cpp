@@ -21,10 +21,25 @@
 namespace zub {
 namespace {
 
-// "Gloves_Red" is shown as "Gloves Red".
-std::string shown(std::string name) {
-  std::replace(name.begin(), name.end(), '_', ' ');
-  return name.empty() ? "NONE" : name;
+// An item's name as the player reads it: "Gloves_Red" as "Gloves Red", "NoBeard" as "No Beard",
+// "Skin3" as "Skin 3".
+std::string shown(const std::string& name) {
+  if (name.empty()) return "NONE";
+  std::string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i], before = i ? name[i - 1] : ' ';
+    const auto lower = [](char x) { return x >= 'a' && x <= 'z'; };
+    const auto digit = [](char x) { return x >= '0' && x <= '9'; };
+    if (c == '_') {
+      out += ' ';
+      continue;
+    }
+    if ((lower(before) && (c >= 'A' && c <= 'Z')) ||
+        (!digit(before) && before != ' ' && before != '_' && digit(c)))
+      out += ' ';
+    out += c;
+  }
+  return out;
 }
 
 glm::vec4 hair_colour_of(int index) {
@@ -38,6 +53,12 @@ glm::vec4 hair_colour_of(int index) {
 std::string colour_name(int index) {
   const auto names = enum_names<HairColor>();
   return index >= 0 && index < int(names.size()) ? shown(std::string(names[std::size_t(index)])) : "NONE";
+}
+
+// An arrow with nothing to do fades back.
+void enable(Button* arrow, bool on) {
+  arrow->interactable = on;
+  arrow->object().get<RectTransform>()->alpha = on ? 1.0f : 0.35f;
 }
 
 void show_colour(CycleRow& row, int index) {
@@ -88,6 +109,7 @@ void EditorScreen::LateUpdate() {
   auto tag = [&](std::string_view t) { return s.load_string(tag_path(*file, t)); };
   const std::string country_name = tag(tags::CountryName);
   country.value->text = country_name;
+  if (editor && editor->Player1Country) editor->Player1Country->text = country_name;
   country.swatch->sprite = Sprite::load("Flags/" + country_name);
   country.swatch->color = glm::vec4(1);
   country.swatch->object().set_active(country.swatch->sprite != nullptr);
@@ -105,19 +127,20 @@ void EditorScreen::LateUpdate() {
   // heavyweight's gloves are fixed.
   const auto offers = [](const std::vector<std::string>& names) { return names.size() > 1; };
   if (body) {
-    skin.next->interactable = offers(body->AvaibleSkins);
-    tone.next->interactable = offers(body->AvaibleNormals);
-    tattoo.next->interactable = offers(body->AvaibleTattoos);
+    enable(skin.next, offers(body->AvaibleSkins));
+    enable(tone.next, offers(body->AvaibleNormals));
+    enable(tattoo.next, offers(body->AvaibleTattoos));
+    if (!offers(body->AvaibleTattoos)) tattoo.value->text = "NONE \u00B7 IN THE STORE";
   }
   if (hairs) {
-    hair.next->interactable = offers(hairs->Avaible_Hairs);
-    beard.next->interactable = offers(hairs->Avaible_Beards);
+    enable(hair.next, offers(hairs->Avaible_Hairs));
+    enable(beard.next, offers(hairs->Avaible_Beards));
   }
   const int tab = protected_prefs().get_int(keys::Current_Custom_Fighter);
   if (clothes) {
     const auto& own = tab == 0 ? clothes->AvaibleGloves_String_list : clothes->Avaible_Shorts_String;
-    gloves.next->interactable = tab != 2 && offers(own);
-    shorts.next->interactable = offers(clothes->Shorts_Cycle);
+    enable(gloves.next, tab != 2 && offers(own));
+    enable(shorts.next, offers(clothes->Shorts_Cycle));
   }
   const float fat = s.load_float(tag_path(*file, tags::Fat)),
               muscle = s.load_float(tag_path(*file, tags::Muscle));
