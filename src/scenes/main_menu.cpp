@@ -14,8 +14,10 @@
 #include "platform/audio/source.h"
 #include "platform/device/network.h"
 #include "platform/log.h"
+#include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/image.h"
 #include "scenes/loading_cover.h"
 #include "scenes/menu_entries.h"
 #include "scenes/menu_options.h"
@@ -186,8 +188,14 @@ void register_main_menu() {
 
     theme::ScreenFrame frame =
         theme::screen_frame(scene, "ZUB", {.back = false, .wallet = true, .behind_3d = true});
-    frame.title->style = theme::heading(76, theme::color::red);
-    frame.title->style.align = {0, 0.5f};
+    // The game's badge stands in for the title.
+    frame.title->text.clear();
+    RectTransform* badge = theme::node(*frame.title->object().parent(), "Logo");
+    badge->place({0, 1}, {0, 1}, {kMargin - 8, -10}, {176, 88});
+    auto* logo = badge->object().add<Image>();
+    logo->sprite = Sprite::load("Logo/zub");
+    logo->preserve_aspect = true;
+    logo->raycast_target = false;
     // The wallet's labels draw their own balances, grouped by thousands.
     frame.wallet.set(0, 0);
     frame.wallet.gold->object().add<GlobalGoldScript>();
