@@ -27,6 +27,7 @@
 #include "scenes/theme/fighter_stage.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/palette.h"
+#include "scenes/theme/panels.h"
 #include "scenes/theme/parts.h"
 #include "scenes/theme/screen_frame.h"
 #include "shell/load_level.h"
@@ -175,13 +176,26 @@ void menu_column(theme::ScreenFrame& frame, LoadLevel* hub, float panel_width) {
   stack->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {panel_width, top});
 }
 
+// A player of the old version finds his coins turned into silver, and is thanked once.
+void thank_players_back(Object& root, CreateNewPlayer& first_start) {
+  auto& prefs = protected_prefs();
+  if (prefs.get_int(keys::VeryFirstTime) != 0) return;
+  const std::optional<int> silver = legacy_silver(prefs.get_int(keys::Coins));
+  if (!silver) return;
+  theme::Notice* thanks = theme::notice(root, theme::NoticeKind::reward, "THANK YOU FOR COMING BACK",
+                                        "Your coins are now " + std::to_string(*silver) + " silver.");
+  thanks->object().set_active(false);
+  first_start.DemoThankYouBanner = &thanks->object();
+  theme::bind_back_key(*thanks->close);
+}
+
 }  // namespace
 
 void register_main_menu() {
   Engine::register_scene(std::string(scene_names::MainMenu), [](Scene& scene) {
     // The first-start files come before anything reads them.
     Object* game = scene.create("GameLogic");
-    game->add<CreateNewPlayer>();
+    auto* first_start = game->add<CreateNewPlayer>();
     LoadLevel* hub = nullptr;
     add_hub(scene, *game, hub);
     add_sound(*game);
@@ -217,6 +231,8 @@ void register_main_menu() {
     auto* shown = game->add<MainMenuFighter>();
     shown->display.anchor = stage.anchors.front();
     shown->plate = theme::fighter_plate(*frame.root, fighter_x, kMargin - 8, kPlateHeight);
+
+    thank_players_back(*frame.root, *first_start);
 
     // The quit question binds the back key first, so that an open options panel closes before it.
     add_quit_dialog(frame);

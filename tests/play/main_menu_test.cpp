@@ -59,6 +59,18 @@ TEST_F(MainMenu, ANewInstallationEndsWithTheFirstStartValuesAndASecondStartChang
   EXPECT_EQ(snapshot(stores()), first);
 }
 
+TEST_F(MainMenu, LegacyCoinsTurnIntoSilverOnceWithAThankYou) {
+  ok("set protected Coins int 115");
+  ok("load MainMenu");
+  ok("wait 0.5");
+  EXPECT_EQ(ok("get protected Silver")["value"], 11);
+  ok("until text 'Your coins are now 11 silver.' 1");
+  EXPECT_GE(ok("dismiss")["dismissed"].get<int>(), 1);
+  ok("load MainMenu");
+  ok("wait 0.5");
+  EXPECT_EQ(ok("dismiss")["dismissed"], 0) << "once";
+}
+
 TEST_F(MainMenu, ShowsTheCareerFighterTheWalletAndOnlyWaysToScreensThatExist) {
   ok("set protected Gold int 1234567");
   ok("set protected Silver int -45");
