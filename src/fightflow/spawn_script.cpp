@@ -111,7 +111,7 @@ void SpawnScript::build_player(FighterStats record) {
   if (HealthScript* h = player.health) {
     h->life = h->StartLife = start_life(b);
     h->energy = h->StartEnergy = start_energy(b);
-    h->DefenceValue = player_defence_value(b.defense);
+    h->DefenceValue = player_defence_value(b.Defence);
   }
   grappling.player_damage = player_damage_multiplier(b);
   TotalStrengthP1 = player_strength(unboosted, permanent);
@@ -123,7 +123,7 @@ void SpawnScript::build_player(FighterStats record) {
   build_body(player, r);
   // The player evades a strike only inside the dodge window that he opens himself.
   if (player.input) player.input->DodgeChance = 0;
-  const float s = player_speed_factor(unboosted.speed);
+  const float s = player_speed_factor(unboosted.Speed);
   if (startscript) startscript->Player1SpeedF = s;
   if (opponent.health) opponent.health->GroundPunchIntervall2 = kGroundStepsBase - r.GroundStepsInt;
 
@@ -158,18 +158,18 @@ void SpawnScript::build_opponent(FighterStats record) {
   if (HealthScript* h = opponent.health) {
     h->life = h->StartLife = start_life(a);
     h->energy = h->StartEnergy = start_energy(a);
-    h->DefenceValue = opponent_defence_value(a.defense, om);
+    h->DefenceValue = opponent_defence_value(a.Defence, om);
   }
   grappling.opponent_damage = -e;
   grappling.computer_strike_damage = e * om * g * kSpecialDamage;
   grappling.TakeDownDamageF = {e * g * 250, e * g * 500, e * g * 250};
-  computer.Blockchance = om * (a.defense * 50 / 2000);
+  computer.Blockchance = om * (a.Defence * 50 / 2000);
 
   for (Text* t : opponent.name_texts)
     if (t) t->text = shown_surname(r.Surname);
-  if (startscript) startscript->Player2SpeedF = opponent_speed_factor(a.speed);
+  if (startscript) startscript->Player2SpeedF = opponent_speed_factor(a.Speed);
   if (InputScript* in = opponent.input) {
-    in->DodgeChance = dodge_chance(a.speed);
+    in->DodgeChance = dodge_chance(a.Speed);
     in->AttackListDmg = opponent_damage_table(e, g);
   }
   if (player.health) player.health->GroundPunchIntervall2 = kGroundStepsBase - r.GroundStepsInt;
