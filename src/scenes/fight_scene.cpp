@@ -11,6 +11,7 @@
 #include "fight/touch_script.h"
 #include "fightflow/arena_script.h"
 #include "fightflow/camera_script.h"
+#include "fightflow/fighter_marks.h"
 #include "fightflow/round_points.h"
 #include "fightflow/round_timer.h"
 #include "fightflow/sound_takes.h"
@@ -86,6 +87,13 @@ void load_sounds(Sounds& s, Announcer& a) {
 }
 
 void load_blow_sounds(FighterRig& f, AudioSource* cheering) {
+  auto* marks = f.root->add<FighterMarks>();
+  marks->health = f.health;
+  marks->input = f.input;
+  marks->punch = sound_takes("Punch");
+  marks->body_punch = sound_takes("BodyPunch");
+  marks->kick = sound_takes("Kick");
+  marks->heavy_kick = sound_takes("HeavyKick");
   f.input->PunchSound1 = sound_take("Punch");
   f.input->PunchSound2 = sound_take("BodyPunch");
   f.input->KickSound1 = sound_take("Kick");
