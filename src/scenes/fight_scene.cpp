@@ -12,6 +12,7 @@
 #include "fightflow/arena_script.h"
 #include "fightflow/camera_script.h"
 #include "fightflow/fighter_marks.h"
+#include "fightflow/ring_fade.h"
 #include "fightflow/round_points.h"
 #include "fightflow/round_timer.h"
 #include "fightflow/sound_takes.h"
@@ -151,6 +152,9 @@ void build(Scene& scene) {
   auto* follow = main->object().add<CameraScript>();
   follow->Player1 = player.root;
   follow->Player2 = opponent.root;
+  auto* fade = main->object().add<RingFade>();
+  fade->camera = follow;
+  fade->arena = arena;
   Object* red_start = corner_shot(scene, "RedCornerStart", kPlayerStart, kOpponentStart, 0.7f);
   Object* blue_start = corner_shot(scene, "BlueCornerStart", kOpponentStart, kPlayerStart, -0.7f);
   Object* next_round = &camera(scene, "NextRoundCam", {-6.5f, 4.6f, -6.5f}, {0, 1.4f, 0}, 46)->object();
