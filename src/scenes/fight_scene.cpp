@@ -3,6 +3,7 @@
 #include "scenes/fight_scene.h"
 
 #include "fight/controller.h"
+#include "fight/head_look_controller.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
 #include "fight/load_moves.h"
@@ -253,7 +254,11 @@ void build(Scene& scene) {
   Object* clock_plate = hud.clock_plate;
   for (HealthScript* h : {player.health, opponent.health}) {
     HealthSeams& s = h->seams;
-    s.decide_fight = [start](const FightDecision& d) { start->decided(d); };
+    s.decide_fight = [start, player, opponent](const FightDecision& d) {
+      // A finished fighter's head no longer follows the other.
+      for (Object* root : {player.root, opponent.root}) root->get<HeadLookController>()->set_enabled(false);
+      start->decided(d);
+    };
     s.hide_round_clock = [clock_plate] { clock_plate->set_active(false); };
     s.camera_shake = [follow] { follow->StartSingleShake(); };
     s.camera_ground_drift = [follow] { follow->RandomCamMovementGround(); };

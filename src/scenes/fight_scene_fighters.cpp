@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "fight/fix_rotation_on_key_frame.h"
+#include "fight/head_look_controller.h"
 #include "fight/health_script.h"
 #include "fight/hit_script.h"
 #include "fight/idle_generator.h"
@@ -101,7 +102,8 @@ FighterRig build_fighter_root(Scene& scene, bool computer, glm::vec3 at, float y
   rig.input = root->add<InputScript>();
   rig.input->AI_Bool = computer;
   rig.look = root->add<LookAtScript>();
-  rig.look->set_enabled(false);  // the walk to the centre turns it on
+  rig.look->set_enabled(false);     // the walk to the centre turns it on
+  root->add<HeadLookController>();  // aimed at the other's head by the spawn
   root->add<Idle_Generator>();
   root->add<FixRotationOnKeyFrame>();
 
