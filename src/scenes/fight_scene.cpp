@@ -278,6 +278,8 @@ void build(Scene& scene) {
     follow->GroundBool = false;
     follow->CamShakingBool = false;
   };
+
+  build_grappling({&scene, &player, &opponent, &hud, controller, touch, start, follow, decision, spawn});
 }
 
 }  // namespace
