@@ -33,6 +33,7 @@ void AICombat::Start() {
     player1HealthScript = Player1Animator->object().get<HealthScript>();
     if (!playerLookAtScript) playerLookAtScript = Player1Animator->object().get<LookAtScript>();
   }
+  if (tune) tune(*this);
   if (AIMovement) AIMovement->StartBlockChance = Blockchance;
 }
 

@@ -96,6 +96,8 @@ class AICombat : public Component {
   LookAtScript* playerLookAtScript = nullptr;
   HealthScript* player1HealthScript = nullptr;
   ComputerGroundMoves ground_moves;
+  // Writes the spawn's tuning when the component starts, before the guard is copied to the footwork.
+  std::function<void(AICombat&)> tune;
 
   // The pick tables and the strikes.
   void CombatAI3();
