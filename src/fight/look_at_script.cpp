@@ -19,7 +19,7 @@ constexpr float kSmoothStart = 0.25f;  // turning factor at its start
 constexpr float kAtOnce = 2;           // a factor that turns fully
 constexpr float kStrikingSlowdown = 1.5f;
 constexpr int kInputLockLayer = 3;
-constexpr float kReachMargin = 0.25f;  // metres: a strike aims through the target, not at its surface
+constexpr float kReachMargin = 0.2f;  // metres: a strike aims through the target, not at its surface
 
 }  // namespace
 

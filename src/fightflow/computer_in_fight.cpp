@@ -15,7 +15,6 @@ ComputerOpponent add_computer_to_fight(Object& computer, const ComputerFight& f)
   AIMovement* movement = brain.movement;
   combat->set_enabled(false);
   movement->set_enabled(false);
-  CornerMiniGame* bar = f.links.struggle_bar;
 
   if (SpawnScript* spawn = f.spawn) {
     spawn->seams.scale_opponent = [](SpawnScript& s, Attributes& a, float& om) {
@@ -23,8 +22,10 @@ ComputerOpponent add_computer_to_fight(Object& computer, const ComputerFight& f)
       a = scaled.attributes;
       om = scaled.OverallMultiplicator;
     };
-    spawn->seams.online_fight = [movement, bar](SpawnScript& s) {
-      apply_online_level(protected_prefs().get_int(keys::MultiplayerEvent), s, movement, bar);
+    // The struggle bar is the one the scene gives the brain, by the time the spawn runs.
+    spawn->seams.online_fight = [movement, combat](SpawnScript& s) {
+      apply_online_level(protected_prefs().get_int(keys::MultiplayerEvent), s, movement,
+                         combat->MiniGameBorderScript);
     };
     combat->tune = [spawn](AICombat& ai) {
       const ComputerTuning& t = spawn->computer;

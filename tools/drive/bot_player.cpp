@@ -12,6 +12,7 @@ constexpr float kThreatRange = 1.8f;  // a strike from further off cannot land
 constexpr int kGuardHold = 42;        // frames a guard is held after a threat
 constexpr int kSlipNeedsStill = 14;   // frames the stick must rest before a release slips
 constexpr int kSlipRecovery = 30;
+constexpr int kSpecialWait = 90;
 
 }  // namespace
 
@@ -112,12 +113,20 @@ bool BotPlayer::defend(const BotSight& s, BotHands& hands, int block_share) {
 }
 
 bool BotPlayer::press_special(const BotSight& s, BotHands& hands, bool grappling) {
+  if (special_wait_ > 0) {
+    --special_wait_;
+    return false;
+  }
   for (int i = 0; i < 3; ++i) {
     SpecialKind k = s.specials[i];
-    bool grapple = k == SpecialKind::takedown || k == SpecialKind::clinch || k == SpecialKind::knee_clinch;
+    bool grapple = k == SpecialKind::takedown;
     if (k == SpecialKind::none || grapple != grappling) continue;
     if (grapple && (s.distance <= 0.4f || s.distance >= 1.45f)) continue;
-    if (const SeenButton* b = s.find(fmt::format("InputScript.SuperBtn{}", i + 1))) return hands.press(b->at);
+    const SeenButton* b = s.find(fmt::format("InputScript.SuperBtn{}", i + 1));
+    if (b && hands.press(b->at)) {
+      special_wait_ = kSpecialWait;
+      return true;
+    }
   }
   return false;
 }

@@ -45,6 +45,7 @@ class BotPlayer {
   int circle_frames_ = 0;  // a sidestep under way
   float circle_side_ = 1;  // its direction
   int patience_ = 0;       // frames since the last sidestep
+  int special_wait_ = 0;   // after a special button, a while before the next (it may not take)
 };
 
 }  // namespace zub::drive
