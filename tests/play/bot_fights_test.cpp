@@ -22,6 +22,7 @@ class BotFight : public GameTest {
     run("until phase finale 600");
     return ok("fight");
   }
+  drive::Json fight_state() { return ok("fight"); }
 };
 
 float life(const drive::Json& f, const char* who) { return f[who]["life"].get<float>(); }
@@ -63,6 +64,31 @@ TEST_F(BotFight, AGrapplerWalksInAndWins) {
   drive::Json f = fight_with("grappler");
   expect_player_wins(f);
   EXPECT_LT(count(f, "opponent", "TotalPunches"), count(f, "player", "TotalPunches"));
+}
+
+// The stick held still and let go opens the dodge window: the computer's strikes are slipped inside
+// it, and never without it.
+TEST_F(BotFight, OnlyTheDodgeWindowSlipsTheComputersStrikes) {
+  ok("load Zub_GameScene");
+  ok("until phase stand-up 40");
+  auto slipping = [&] { return fight_state()["player"]["states"][7] != "NoDodge"; };
+  bool slipped = false;
+  for (int window = 0; window < 20 && !slipped; ++window) {
+    ok("finger 1 down 0.1484 0.2361");  // the stick's centre
+    ok("wait 0.3");
+    ok("finger 1 up 0.1484 0.2361");
+    for (int i = 0; i < 12 && !slipped; ++i) {
+      ok("wait 0.05");
+      slipped = slipping();
+    }
+  }
+  EXPECT_TRUE(slipped);
+  bool slipped_unasked = false;
+  for (int i = 0; i < 160 && !slipped_unasked; ++i) {
+    ok("wait 0.05");
+    slipped_unasked = slipping() && i > 12;  // after the last window's slip has played out
+  }
+  EXPECT_FALSE(slipped_unasked);
 }
 
 TEST_F(BotFight, TheHarnessRejectsAFalseClaim) {
