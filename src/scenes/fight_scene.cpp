@@ -12,6 +12,7 @@
 #include "fight/touch_script.h"
 #include "fightflow/arena_script.h"
 #include "fightflow/camera_script.h"
+#include "fightflow/computer_in_fight.h"
 #include "fightflow/fighter_marks.h"
 #include "fightflow/ring_fade.h"
 #include "fightflow/round_points.h"
@@ -276,6 +277,15 @@ FightParts build_fight_scene(Scene& scene) {
   player.health->seams.lock_attacks = [controller](bool locked, bool critical) {
     if (critical) controller->NoPunchesKnockedOn = locked;
   };
+  add_computer_to_fight(*opponent.root, {spawn,
+                                         start,
+                                         &rounds,
+                                         {.player = player.root,
+                                          .controller = controller,
+                                          .touch = touch,
+                                          .joystick = hud.stick,
+                                          .ring = start->PlayerMId_Script,
+                                          .ring_middle = &start->PlayerMId_Script->object()}});
   start->seams.camera_reset = [follow] {
     follow->GroundBool = false;
     follow->CamShakingBool = false;
