@@ -34,6 +34,10 @@ inline constexpr std::string_view VeryFirstTime2 = "VeryFirstTime2";
 inline constexpr std::string_view Created_Fighter = "Created_Fighter";
 inline constexpr std::string_view TutorialVisited = "TutorialVisited";
 inline constexpr std::string_view DownloadContent2 = "DownloadContent2";
+// The tutorial: its reward paid (0 or 1), the lesson set a button chose, and the exit's choice.
+inline constexpr std::string_view CompletedTutorial = "CompletedTutorial";
+inline constexpr std::string_view TutorialChoosen = "TutorialChoosen";
+inline constexpr std::string_view FirstTimeTutorialEnded = "FirstTimeTutorialEnded";
 
 // Fight setup.
 inline constexpr std::string_view Player1 = "Player1";  // the player's fighter name
