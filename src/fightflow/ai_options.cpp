@@ -13,7 +13,6 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/storage/stores.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/sound_settings.h"
 
@@ -166,10 +165,5 @@ void AI_Options::CalcSound(int s) {
 void pauseGame::PauseGame() { time().time_scale = 0; }
 
 void pauseGame::ReturnGame() { time().time_scale = 1; }
-
-void IngameExit::Update() {
-  if (!input().back()) return;
-  if (auto* button = object().get<Button>()) button->click();
-}
 
 }  // namespace zub

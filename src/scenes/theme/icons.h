@@ -31,6 +31,16 @@ inline constexpr char32_t versus = 0xF0787;  // sword-cross
 inline constexpr char32_t defence = 0xF0780;
 inline constexpr char32_t timer = 0xF051B;
 inline constexpr char32_t power = 0xF0425;
+inline constexpr char32_t pause = 0xF03E4;
+inline constexpr char32_t camera = 0xF0100;
+inline constexpr char32_t shield = 0xF0498;
+inline constexpr char32_t tap = 0xF0741;          // gesture-tap
+inline constexpr char32_t tap_hold = 0xF0D77;     // gesture-tap-hold
+inline constexpr char32_t swipe_right = 0xF0734;  // arrow-right-bold
+inline constexpr char32_t swipe_up = 0xF0737;     // arrow-up-bold
+inline constexpr char32_t swipe_down = 0xF072E;   // arrow-down-bold
+inline constexpr char32_t stick = 0xF0E3F;        // gamepad-round-outline
+inline constexpr char32_t leave = 0xF0A48;        // exit-run
 
 inline std::string text(char32_t code_point) { return utf8::encode({code_point}); }
 
