@@ -3,6 +3,7 @@
 #include "scenes/empty_scene.h"
 #include "scenes/main_menu.h"
 #include "scenes/movie_scene.h"
+#include "scenes/fight_scene.h"
 
 namespace zub {
 
@@ -10,6 +11,7 @@ void register_scenes() {
   register_empty_scene();
   register_main_menu();
   register_movie_scene();
+  register_fight_scene();
 }
 
 }  // namespace zub
