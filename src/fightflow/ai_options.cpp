@@ -20,7 +20,7 @@ namespace zub {
 namespace {
 
 constexpr const char* kBadSetting = "Incorrect intelligence level.";
-constexpr std::array<const char*, kCameraAngles> kCameraNames{"CLOSE", "WIDE", "HIGH"};
+constexpr std::array<const char*, kCameraAngles> kCameraNames{"SIDE", "CORNER", "BEHIND"};
 
 void write(Text* t, const char* s) {
   if (t) t->text = s;

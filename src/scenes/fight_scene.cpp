@@ -24,6 +24,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "scenes/fight_scene_end.h"
 #include "scenes/fight_scene_parts.h"
 #include "shell/scene_names.h"
 
@@ -258,6 +259,9 @@ void build(Scene& scene) {
     follow->GroundBool = false;
     follow->CamShakingBool = false;
   };
+
+  build_fight_end(scene, {logic, spawn, start, decision, &player, &opponent, &hud, arena, main, follow, sounds,
+                          announcer, cheering, controller, touch});
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_P(FightPause, ALostFocusPausesAndThePanelFitsCyclesItsSwitchesAndAsksBefore
   EXPECT_EQ(ui_.options->Shadow_Text->text, "OFF");
   EXPECT_EQ(stores_->protected_prefs().get_int(keys::ShadowSetting), kShadowsOff);
   press("AI_Options.CameraBtn");
-  EXPECT_EQ(ui_.options->CameraText->text, "WIDE");
+  EXPECT_EQ(ui_.options->CameraText->text, "CORNER");
   EXPECT_EQ(stores_->protected_prefs().get_int(keys::CameraAngleSetting), 1);
 
   press("Dialog.Open");
