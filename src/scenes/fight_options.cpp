@@ -64,8 +64,9 @@ FightOptionsUi fight_options(Object& canvas, Object& logic) {
   ui.options = logic.add<AI_Options>();
   AI_Options& o = *ui.options;
 
-  ui.open = icon_button(canvas, icon::pause, "PAUSE", {64, 64});
-  ui.open->object().get<RectTransform>()->place({1, 1}, {1, 1}, {-20, -20}, {64, 64});
+  // Under the clock, clear of both fighters' bars.
+  ui.open = icon_button(canvas, icon::pause, "PAUSE", {56, 56});
+  ui.open->object().get<RectTransform>()->place({0.5f, 1}, {0.5f, 1}, {0, -118}, {56, 56});
   ZUB_ACTION(ui.open, AI_Options, ui.options, OpenUI);
   bind_back_key(*ui.open);
 

@@ -260,8 +260,8 @@ void build(Scene& scene) {
     follow->CamShakingBool = false;
   };
 
-  build_fight_end(scene, {logic, spawn, start, decision, &player, &opponent, &hud, arena, main, follow, sounds,
-                          announcer, cheering, controller, touch});
+  build_fight_end(scene, {logic, spawn, start, decision, &player, &opponent, &hud, arena, main, follow,
+                          sounds, announcer, cheering, controller, touch});
 }
 
 }  // namespace

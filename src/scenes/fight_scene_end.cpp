@@ -16,8 +16,8 @@
 #include "fight/touch_script.h"
 #include "fightflow/arena_script.h"
 #include "fightflow/camera_script.h"
-#include "fightflow/round_timer.h"
 #include "fightflow/ending.h"
+#include "fightflow/round_timer.h"
 #include "fightflow/sound_takes.h"
 #include "fightflow/sounds.h"
 #include "fightflow/start_script.h"
@@ -176,7 +176,9 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   ending->EndingCam1GO = finale_camera(scene, "EndingCam1", 40, false);
   aim(ending->EndingCam1GO, {2.4f, kFloor + 1.3f, 2.2f}, kRingCentre + glm::vec3(-0.2f, 0.9f, 0.1f));
   ending->ReplayCamsGOS = scene.create("ReplayCams");
-  const glm::vec3 replay_offsets[3] = {{1.7f, 0.4f, 1.3f}, {-2.1f, 1.6f, -0.8f}, {0.4f, 0.1f, -2.3f}};
+  // On the rig, +z runs from the winner through the loser: a low side view, a high view across, and one
+  // from beyond the loser back at the winner's face.
+  const glm::vec3 replay_offsets[3] = {{1.7f, 0.4f, 1.3f}, {-2.0f, 1.5f, 0.4f}, {0.5f, 0.5f, 2.6f}};
   for (int i = 0; i < 3; ++i) {
     Object* cam = finale_camera(scene, "ReplayCam", 36, true);
     cam->set_parent(ending->ReplayCamsGOS, false);
@@ -189,9 +191,11 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   ending->PosLooser = mark(scene, "PosLooser", kRingCentre + glm::vec3(0.3f, 0, -0.2f), {3, 0, 3});
   ending->PosWinner = mark(scene, "PosWinner", kRingCentre + glm::vec3(-1.1f, 0, 0.4f), {3, 0, 3});
   ending->WinnerPlaceEndGO = mark(scene, "WinnerPlaceEnd", kRingCentre + glm::vec3(0, 0, 0.4f), {1, 0, 4});
-  ending->LooserPlaceEndGO = mark(scene, "LooserPlaceEnd", kRingCentre + glm::vec3(1.7f, 0, -1.3f), {0, 0, 0});
+  ending->LooserPlaceEndGO =
+      mark(scene, "LooserPlaceEnd", kRingCentre + glm::vec3(1.7f, 0, -1.3f), {0, 0, 0});
   ending->BigCelebrationPosition = ending->WinnerPlaceEndGO;
-  aim(ending->LastCamGO, {0.9f, kFloor + 1.1f, 3.3f}, ending->WinnerPlaceEndGO->position() + glm::vec3(0, 1.1f, 0));
+  aim(ending->LastCamGO, {0.9f, kFloor + 1.1f, 3.3f},
+      ending->WinnerPlaceEndGO->position() + glm::vec3(0, 1.1f, 0));
 
   // The flash and the finale's skip button on the fight screen.
   RectTransform* flash = theme::filler(canvas, "EndingFlash");
