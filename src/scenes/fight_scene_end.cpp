@@ -194,8 +194,8 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   ending->LooserPlaceEndGO =
       mark(scene, "LooserPlaceEnd", kRingCentre + glm::vec3(1.7f, 0, -1.3f), {0, 0, 0});
   ending->BigCelebrationPosition = ending->WinnerPlaceEndGO;
-  aim(ending->LastCamGO, {0.9f, kFloor + 1.1f, 3.3f},
-      ending->WinnerPlaceEndGO->position() + glm::vec3(0, 1.1f, 0));
+  aim(ending->LastCamGO, {1.3f, kFloor + 1.5f, 4.4f},
+      ending->WinnerPlaceEndGO->position() + glm::vec3(0, 1.05f, 0));
 
   // The flash and the finale's skip button on the fight screen.
   RectTransform* flash = theme::filler(canvas, "EndingFlash");
