@@ -64,9 +64,9 @@ FightOptionsUi fight_options(Object& canvas, Object& logic) {
   ui.options = logic.add<AI_Options>();
   AI_Options& o = *ui.options;
 
-  // Under the clock, clear of both fighters' bars.
+  // Under the player's bar, clear of the clock and of the round's cards below it.
   ui.open = icon_button(canvas, icon::pause, "PAUSE", {56, 56});
-  ui.open->object().get<RectTransform>()->place({0.5f, 1}, {0.5f, 1}, {0, -118}, {56, 56});
+  ui.open->object().get<RectTransform>()->place({0, 1}, {0, 1}, {24, -116}, {56, 56});
   ZUB_ACTION(ui.open, AI_Options, ui.options, OpenUI);
   bind_back_key(*ui.open);
 
