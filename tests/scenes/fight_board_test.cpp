@@ -8,6 +8,7 @@
 #include "../platform/ui/support/soft_canvas.h"
 #include "../platform/ui/support/ui_fixture.h"
 #include "fighter/game_modes.h"
+#include "fighter/store_keys.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/query.h"
 #include "scenes/fight_board.h"
@@ -31,7 +32,11 @@ class BoardCard : public UiFixture, public ::testing::WithParamInterface<Shape> 
 };
 
 TEST_P(BoardCard, NamesTheWinnerFitsEveryFigureAndOffersTheWaysOut) {
-  save_game_mode(GameMode::QuickFight);
+  // The last fight of a challenge: the card pays its gold in a gold frame.
+  save_game_mode(GameMode::LW_Challenge);
+  const GameModeInfo& ladder = game_mode_info(GameMode::LW_Challenge);
+  stores_->saves().save(tag_path(ladder.stage_file, tags::Stage), 6);
+  stores_->protected_prefs().set_int(keys::My_Slected_Opponent_Stage, 6);
   ResultsBoardUi ui = results_board(*root);
   HitTally player{0, 0, 6, 41, 88, 14}, opponent{0, 0, 3, 29, 95, 9};
   WinBoard& b = *ui.board;
@@ -60,11 +65,12 @@ TEST_P(BoardCard, NamesTheWinnerFitsEveryFigureAndOffersTheWaysOut) {
     EXPECT_FALSE(t.clipped) << t.text;
     shown.push_back(t.text);
   }
-  for (const char* expected : {"WINNER", "VUSK MARANDI WINS BY KNOCKOUT", "47", "47%", "251"})
+  for (const char* expected :
+       {"WINNER", "VUSK MARANDI WINS BY KNOCKOUT", "47", "47%", "503", "LADDER COMPLETE", "300"})
     EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
   std::vector<std::string> labels;
   for (auto& button : ui::visible_buttons()) labels.push_back(button.label);
-  EXPECT_EQ(labels, (std::vector<std::string>{"REMATCH", "CONTINUE"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"CONTINUE"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardCard,
