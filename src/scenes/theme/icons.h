@@ -41,6 +41,13 @@ inline constexpr char32_t swipe_up = 0xF0737;     // arrow-up-bold
 inline constexpr char32_t swipe_down = 0xF072E;   // arrow-down-bold
 inline constexpr char32_t stick = 0xF0E3F;        // gamepad-round-outline
 inline constexpr char32_t leave = 0xF0A48;        // exit-run
+inline constexpr char32_t fist = 0xF0E47;   // hand-back-right: a ground strike
+inline constexpr char32_t elbow = 0xF0FD7;  // arm-flex
+inline constexpr char32_t hammer = 0xF08EA;
+inline constexpr char32_t hold = 0xF0341;      // lock-outline: a submission
+inline constexpr char32_t escape = 0xF046E;    // run-fast
+inline constexpr char32_t takedown = 0xF0D87;  // kabaddi
+inline constexpr char32_t rage = 0xF0238;      // fire
 
 inline std::string text(char32_t code_point) { return utf8::encode({code_point}); }
 
