@@ -242,7 +242,8 @@ void build_random_takedown(const FightParts& parts) {
   shown->ring = parts.controller->MidPositionScript;
   shown->opponent = parts.opponent->animator;
   // The fight's controller lives in its own namespace; the action keeps its plain name.
-  b->add_action(action_name("Controller", "GroundTakeDowns"), [c = parts.controller] { c->GroundTakeDowns(); });
+  b->add_action(action_name("Controller", "GroundTakeDowns"),
+                [c = parts.controller] { c->GroundTakeDowns(); });
   ZUB_ACTION(b, RandomTakedownButton, shown, Used);
   b->object().set_active(false);
   Object* o = parts.scene->create("RandomGround");

@@ -8,18 +8,19 @@ namespace zub {
 namespace {
 
 TEST(SpawnRules, BoostsRaiseEveryAttributeByBothPercentages) {
-  const Attributes a = boosted({1000, 500, 200, 100, 50}, 4, 10);
-  EXPECT_FLOAT_EQ(a.health, 1140);
-  EXPECT_FLOAT_EQ(a.power, 570);
-  EXPECT_FLOAT_EQ(a.speed, 228);
-  EXPECT_FLOAT_EQ(a.stamina, 114);
-  EXPECT_FLOAT_EQ(a.defense, 57);
+  const Attributes a =
+      boosted({.Health = 1000, .Stamina = 100, .Power = 500, .Defence = 50, .Speed = 200}, 4, 10);
+  EXPECT_FLOAT_EQ(a.Health, 1140);
+  EXPECT_FLOAT_EQ(a.Power, 570);
+  EXPECT_FLOAT_EQ(a.Speed, 228);
+  EXPECT_FLOAT_EQ(a.Stamina, 114);
+  EXPECT_FLOAT_EQ(a.Defence, 57);
   EXPECT_FLOAT_EQ(start_life(a), 11400);
-  EXPECT_FLOAT_EQ(start_energy({0, 0, 0, 2000, 0}), 125);
+  EXPECT_FLOAT_EQ(start_energy({.Health = 0, .Stamina = 2000, .Power = 0, .Defence = 0, .Speed = 0}), 125);
 }
 
 TEST(SpawnRules, APermanentBoostLowersThePlayersStrengthButNeverBelowATenth) {
-  const Attributes a{200, 200, 200, 200, 200};
+  const Attributes a{.Health = 200, .Stamina = 200, .Power = 200, .Defence = 200, .Speed = 200};
   EXPECT_FLOAT_EQ(player_strength(a, 0), 1000);
   EXPECT_FLOAT_EQ(player_strength(a, 10), 900);
   EXPECT_FLOAT_EQ(player_strength(a, 95), 100);
@@ -28,8 +29,9 @@ TEST(SpawnRules, APermanentBoostLowersThePlayersStrengthButNeverBelowATenth) {
 
 TEST(SpawnRules, NoDefenceMakesBlowsHeal) {
   // Defense 2000 boosted by 150 % would give a negative factor: blows would heal.
-  const Attributes a = boosted({100, 100, 100, 100, 2000}, 0, 150);
-  EXPECT_FLOAT_EQ(player_defence_value(a.defense), kMinDefenceValue);
+  const Attributes a =
+      boosted({.Health = 100, .Stamina = 100, .Power = 100, .Defence = 2000, .Speed = 100}, 0, 150);
+  EXPECT_FLOAT_EQ(player_defence_value(a.Defence), kMinDefenceValue);
   EXPECT_NEAR(player_defence_value(950), 0.8f, 1e-6);
 }
 
@@ -60,7 +62,7 @@ TEST(SpawnRules, TheComputerIsDrawnTowardThePlayersSize) {
 }
 
 TEST(SpawnRules, TheComputersDamageTableSharesOneValueForPunchesAndOneForTheRest) {
-  const Attributes a{0, 1000, 1000, 0, 0};
+  const Attributes a{.Health = 0, .Stamina = 0, .Power = 1000, .Defence = 0, .Speed = 1000};
   const float e = opponent_damage_factor(a, 1);
   EXPECT_NEAR(e, (0.5f + 0.1f + 1000 * 0.25f / 2000) * 0.85f * 3, 1e-5);
   const auto table = opponent_damage_table(e, 2);
@@ -69,7 +71,9 @@ TEST(SpawnRules, TheComputersDamageTableSharesOneValueForPunchesAndOneForTheRest
   EXPECT_FLOAT_EQ(table[13], -300 * e);
   EXPECT_FLOAT_EQ(table[149], -300 * e);
   EXPECT_LT(player_damage_multiplier(a), 0);
-  EXPECT_FLOAT_EQ(opponent_strength({5000, 5000, 5000, 0, 0}, 1.1f), 14000);
+  EXPECT_FLOAT_EQ(
+      opponent_strength({.Health = 5000, .Stamina = 0, .Power = 5000, .Defence = 0, .Speed = 5000}, 1.1f),
+      14000);
 }
 
 }  // namespace
