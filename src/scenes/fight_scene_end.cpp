@@ -180,7 +180,7 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   // from beyond the loser back at the winner's face.
   const glm::vec3 replay_offsets[3] = {{1.7f, 0.4f, 1.3f}, {-2.0f, 1.5f, 0.4f}, {0.5f, 0.5f, 2.6f}};
   for (int i = 0; i < 3; ++i) {
-    Object* cam = finale_camera(scene, "ReplayCam", 36, true);
+    Object* cam = finale_camera(scene, "ReplayCam", 44, true);
     cam->set_parent(ending->ReplayCamsGOS, false);
     cam->set_local_position(replay_offsets[i]);
     ending->ReplayCamGO[static_cast<std::size_t>(i)] = cam;
@@ -247,7 +247,7 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   s.replay_targets = [ending](int camera, Object* first, Object* second) {
     Object* cam = ending->ReplayCamGO[static_cast<std::size_t>(camera)];
     if (!cam || !first || !second) return;
-    cam->look_at((first->position() + second->position()) * 0.5f + glm::vec3(0, kHeadHeight - 0.5f, 0));
+    cam->look_at((first->position() + second->position()) * 0.5f + glm::vec3(0, kHeadHeight - 0.35f, 0));
   };
   Announcer* announcer = rig.announcer;
   auto say = [announcer](void (Announcer::*call)()) {

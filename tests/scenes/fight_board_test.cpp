@@ -73,6 +73,38 @@ TEST_P(BoardCard, NamesTheWinnerFitsEveryFigureAndOffersTheWaysOut) {
   EXPECT_EQ(labels, (std::vector<std::string>{"CONTINUE"}));
 }
 
+// A lost quick fight: the opponent is named, the silver is a fifth, and there is a rematch.
+TEST_P(BoardCard, ALossNamesTheOpponentAndOffersTheRematch) {
+  save_game_mode(GameMode::QuickFight);
+  ResultsBoardUi ui = results_board(*root);
+  HitTally player{0, 0, 0, 12, 60, 0}, opponent{0, 0, 4, 33, 70, 10};
+  WinBoard& b = *ui.board;
+  b.Player1Tally = &player;
+  b.Player2Tally = &opponent;
+  b.Player1Shown = "VUSK MARANDI";
+  b.Player2Shown = "AMRADO KELTZ";
+  b.TotalStrengthP1 = b.TotalStrengthP2 = 3000;
+  b.YouWonByKOBool = true;
+  ui.root->set_active(true);
+  frames(4 * 60);
+  SoftCanvas target(GetParam().size.x, GetParam().size.y);
+  ui::draw(target, true);
+  ui::draw(target, false);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zub-gallery";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(target.save_png((folder / (std::string("board_loss_") + GetParam().name + ".png")).string()));
+  std::vector<std::string> shown;
+  for (auto& t : ui::visible_texts()) shown.push_back(t.text);
+  for (const char* expected : {"LOSER", "AMRADO KELTZ WINS BY KNOCKOUT"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
+  // (350 + 200 + 120) / 2, a fifth of it, half again: 33.5, stored as 33 and shown rounded.
+  EXPECT_EQ(b.TotalPointsText->text, "34");
+  EXPECT_EQ(stores_->protected_prefs().get_int(keys::Silver), 33);
+  std::vector<std::string> labels;
+  for (auto& button : ui::visible_buttons()) labels.push_back(button.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"REMATCH", "CONTINUE"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, BoardCard,
                          ::testing::Values(Shape{"4x3", {1024, 768}}, Shape{"16x9", {1280, 720}},
                                            Shape{"21x9", {1680, 720}}),
