@@ -2,6 +2,7 @@
 
 #include "platform/audio/source.h"
 #include "platform/scene/object.h"
+#include "scenes/theme/back_key.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/motion.h"
@@ -167,6 +168,7 @@ ResultsBoardUi results_board(Object& canvas) {
   ui.quit->object().get<RectTransform>()->place({0.5f, 0}, {0, 0}, {12, 22}, {260, 64});
   b.QuitLevel = ui.quit->object().add<LoadLevel>();
   ZUB_ACTION(ui.quit, LoadLevel, b.QuitLevel, Exit_InGame);
+  bind_back_key(*ui.quit);
   b.QuitGO = &ui.quit->object();
   b.RematchGO = &ui.rematch->object();
   auto* row = root.add<ExitRow>();

@@ -98,6 +98,9 @@ TEST_F(FightEnd, ASturdyOpponentTakesTheFightToTheCardsAndTheBoardShowsTheDecisi
   EXPECT_GT(ok("get protected Silver")["value"], 0);
   // A decision leaves the fighter's record of finishes alone.
   EXPECT_TRUE(ok("get save WINSVusk.txt?tag=Count")["value"].is_null());
+  // The back key leaves the board as its way out does.
+  ok("back");
+  ok("until scene MainMenu 10");
 }
 
 }  // namespace
