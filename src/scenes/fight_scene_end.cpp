@@ -26,6 +26,7 @@
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/texture.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
@@ -64,6 +65,30 @@ class FlashFade : public Component {
   static constexpr float kSeconds = 0.45f;
   static constexpr float kPeak = 0.85f;
   float alpha_ = 0;
+};
+
+// The fight's logo sweeps across the screen on a band, on real time, and is gone.
+class LogoSweep : public Component {
+ public:
+  RectTransform* band = nullptr;
+  std::function<void()> whoosh;
+  void OnEnable() override {
+    t_ = 0;
+    if (whoosh) whoosh();
+  }
+  void Update() override {
+    t_ += time().unscaled_delta_time / kSeconds;
+    // Fast in, a held moment in the middle, fast out.
+    const float u = std::clamp(t_, 0.0f, 1.0f);
+    const float x = u < 0.3f ? 1 - u / 0.3f : u < 0.7f ? 0 : -(u - 0.7f) / 0.3f;
+    if (band) band->position.x = x * kTravel;
+    if (t_ >= 1) object().set_active(false);
+  }
+
+ private:
+  static constexpr float kSeconds = 1.4f;
+  static constexpr float kTravel = 1800;  // reference units: off the widest screen
+  float t_ = 0;
 };
 
 Object* finale_camera(Scene& scene, const char* name, float fov, bool graded) {
@@ -213,6 +238,23 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   // Sounds.
   ending->OwnSource = rig.logic->add<AudioSource>();
   ending->KO_Sound_Source = scene.create("EndingSounds")->add<AudioSource>();
+
+  // The logo that wipes the knockout away to the dazed loser.
+  RectTransform* sweep = theme::filler(canvas, "LogoTransition");
+  RectTransform* band = theme::node(sweep->object(), "Band");
+  band->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1800, 220});
+  theme::flat(band->object(), theme::color::red_deep)->raycast_target = false;
+  RectTransform* logo = theme::node(band->object(), "Logo");
+  logo->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+  auto* picture = logo->object().add<Image>();
+  picture->sprite = Sprite::load("Logo/zub");
+  picture->preserve_aspect = true;
+  picture->raycast_target = false;
+  auto* motion = sweep->object().add<LogoSweep>();
+  motion->band = band;
+  motion->whoosh = [ending] { ending->PlayLogoTransitionSound(); };
+  sweep->object().set_active(false);
+  ending->LogoTransitionGO = &sweep->object();
   ending->KO_Sound = sound_take("KnockDown");
   ending->LogoTransitionSound = sound_take("LogoWhoosh");
   ending->EndingThemeSound = AudioClip::load("Music/Ending");
