@@ -162,8 +162,4 @@ void AI_Options::CalcSound(int s) {
   write(Sound_Text, s == 0 ? "ON" : "OFF");
 }
 
-void pauseGame::PauseGame() { time().time_scale = 0; }
-
-void pauseGame::ReturnGame() { time().time_scale = 1; }
-
 }  // namespace zub

@@ -2,7 +2,7 @@
 // The fight's options panel: it opens over the fight and stops it (time scale 0), and it sets the
 // display quality, the shadows, the music, the sound and the fight camera's angle, each kept in the
 // protected preferences; the panel also shows the controls and offers to leave the fight. Losing the
-// window's focus opens it. pauseGame is the plain pause and resume.
+// window's focus opens it.
 #include <functional>
 #include <string>
 
@@ -68,12 +68,6 @@ class AI_Options : public Component {
  private:
   bool open_ = false;
   void resolution(bool half);
-};
-
-class pauseGame : public Component {
- public:
-  void PauseGame();
-  void ReturnGame();
 };
 
 }  // namespace zub
