@@ -28,6 +28,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "scenes/fight_scene_end.h"
 #include "scenes/fight_scene_parts.h"
 #include "shell/scene_names.h"
 
@@ -115,7 +116,7 @@ RoundFighter round_fighter(const FighterRig& rig) {
 
 }  // namespace
 
-FightParts build_fight_scene(Scene& scene) {
+FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   build_ring_lights(scene);
   build_ring_physics(scene);
 
@@ -294,12 +295,15 @@ FightParts build_fight_scene(Scene& scene) {
   // The parts keep the rigs and the screen by value; the pointers below point into them.
   FightParts parts{&scene, player, opponent, hud, controller, touch, start, follow, decision, spawn};
   build_grappling(parts);
+  if (options.fight_end)
+    build_fight_end(scene, {logic, spawn, start, decision, &player, &opponent, &hud, arena, main, follow,
+                            sounds, announcer, cheering, controller, touch});
   return parts;
 }
 
 void register_fight_scene() {
   Engine::register_scene(std::string(scene_names::Zub_GameScene),
-                         [](Scene& scene) { build_fight_scene(scene); });
+                         [](Scene& scene) { build_fight_scene(scene, {}); });
 }
 
 }  // namespace zub
