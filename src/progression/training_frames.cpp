@@ -139,7 +139,7 @@ Routine My_Download::Test() {
       set_bar(static_cast<float>(DownloadingInt + 1) / static_cast<float>(expected));
       ++DownloadingInt;
     }
-    if (!saved || DownloadingInt >= kMostTrainingFrames) {
+    if (!saved || DownloadingInt >= most_frames) {
       log::debug("Next Folder");
       DownloadingInt = 0;
       ++FolderCounter;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "progression/training_rules.h"
 
 namespace zub {
 
@@ -47,11 +48,12 @@ class My_Download : public Component {
   std::vector<int> SubfolderFileCount;         // the frames expected per folder, for the bar
   Image* ProgressDownloadBar = nullptr;        // a fill whose right edge shows the folder's progress
   Text* ProgressText = nullptr;
-  std::string GeneratedURL;  // the address of the last frame asked for
-  int DownloadingInt = 0;    // the next frame of the current folder
-  int FolderCounter = 0;     // the current folder
-  int fetched = 0;           // frames written since the start
-  bool answered = false;     // the server answered at least one request
+  std::string GeneratedURL;               // the address of the last frame asked for
+  int DownloadingInt = 0;                 // the next frame of the current folder
+  int FolderCounter = 0;                  // the current folder
+  int most_frames = kMostTrainingFrames;  // a folder ends after this many frames at the latest
+  int fetched = 0;                        // frames written since the start
+  bool answered = false;                  // the server answered at least one request
 
   void Start() override;
   void StartDownload();
