@@ -14,6 +14,7 @@
 #include "fighter.h"
 #include "flags.h"
 #include "gloves.h"
+#include "intro.h"
 #include "logo.h"
 #include "output_folder.h"
 #include "overlays.h"
@@ -40,6 +41,20 @@ void copy_game_data(const std::filesystem::path& content, const std::filesystem:
     std::filesystem::copy(content / folder, out / "content" / folder,
                           std::filesystem::copy_options::recursive);
   }
+}
+
+// Only the clips and animators: what a designer runs while writing motion.
+void bake_motion_only(const std::filesystem::path& source, const std::filesystem::path& content,
+                      const std::filesystem::path& out) {
+  using namespace zub::bake;
+  const auto start = Clock::now();
+  const std::filesystem::path data = source / "public/data";
+  const HumanSource human = read_human(data / "models/human_full_size.json");
+  const MorphRows rows(data / "targets/targets.bin", source / "src/json/targets/target-list.json",
+                       human.positions.size());
+  const BodiesContent bodies = read_bodies_content(content / "bodies", rows, data);
+  bake_motion(build_athlete(human, rows, bodies.recipe).rig, content, out);
+  report("motion", start);
 }
 
 void bake(const std::filesystem::path& source, const std::filesystem::path& content,
@@ -112,6 +127,7 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   report("models", models_start);
   bake_flags(content, flags, out);
   bake_logos(content, out);
+  bake_intro(content, out);
   const auto venues_start = Clock::now();
   bake_venues(content, out);
   report("venues", venues_start);
@@ -132,9 +148,14 @@ int main(int argc, char** argv) {
   app.add_option("--content", content, "the content folder");
   app.add_option("--out", out, "the assets folder to write");
   app.add_option("--flags", flags, "the packaged flag pictures (iso-flags-png-320x240)");
+  bool motion = false;
+  app.add_flag("--motion", motion, "bake only the clips and animators");
   CLI11_PARSE(app, argc, argv);
   try {
-    bake(source, content, flags, out);
+    if (motion)
+      bake_motion_only(source, content, out);
+    else
+      bake(source, content, flags, out);
   } catch (const zub::bake::ContentError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;
