@@ -29,15 +29,16 @@ float raise(float x, int b, int q) { return x + x * b / 100 + x * q / 100; }
 
 }  // namespace
 
-Attributes attributes_of(const FighterStats& r) { return {r.Health, r.Power, r.Speed, r.Stamina, r.Defense}; }
-
 Attributes boosted(const Attributes& a, int b, int q) {
-  return {raise(a.health, b, q), raise(a.power, b, q), raise(a.speed, b, q), raise(a.stamina, b, q),
-          raise(a.defense, b, q)};
+  return {.Health = raise(a.Health, b, q),
+          .Stamina = raise(a.Stamina, b, q),
+          .Power = raise(a.Power, b, q),
+          .Defence = raise(a.Defence, b, q),
+          .Speed = raise(a.Speed, b, q)};
 }
 
-float start_life(const Attributes& a) { return a.health * kLifePerHealth; }
-float start_energy(const Attributes& a) { return a.stamina * kStaminaRange / kAttributeScale + kBaseStamina; }
+float start_life(const Attributes& a) { return a.Health * kLifePerHealth; }
+float start_energy(const Attributes& a) { return a.Stamina * kStaminaRange / kAttributeScale + kBaseStamina; }
 
 float damage_base(float power, float speed) {
   const float p = power / kAttributeScale;
@@ -45,11 +46,11 @@ float damage_base(float power, float speed) {
 }
 
 float player_damage_multiplier(const Attributes& b) {
-  return damage_base(b.power, b.speed) * kPlayerDamageShare * -kDamageSign;
+  return damage_base(b.Power, b.Speed) * kPlayerDamageShare * -kDamageSign;
 }
 
 float opponent_damage_factor(const Attributes& a, float om) {
-  return om * (damage_base(a.power, a.speed) * kOpponentDamageShare) * kDamageSign;
+  return om * (damage_base(a.Power, a.Speed) * kOpponentDamageShare) * kDamageSign;
 }
 
 std::vector<float> opponent_damage_table(float e, float g) {

@@ -4,16 +4,11 @@
 // boosts are whole percent; life and stamina are in points; heights in whole centimetres.
 #include <vector>
 
+#include "fightflow/opponent_scaling.h"
+
 namespace zub {
 
 struct FighterStats;
-
-// The five attributes of a fighter.
-struct Attributes {
-  float health = 0, power = 0, speed = 0, stamina = 0, defense = 0;
-  float sum() const { return health + power + speed + stamina + defense; }
-};
-Attributes attributes_of(const FighterStats& record);
 
 // Every attribute raised by the one-fight boost and the permanent boost, both in percent of itself.
 Attributes boosted(const Attributes& a, int one_fight_boost, int permanent_boost);

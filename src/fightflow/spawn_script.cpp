@@ -111,7 +111,7 @@ void SpawnScript::build_player(FighterStats record) {
   if (HealthScript* h = player.health) {
     h->life = h->StartLife = start_life(b);
     h->energy = h->StartEnergy = start_energy(b);
-    h->DefenceValue = player_defence_value(b.defense);
+    h->DefenceValue = player_defence_value(b.Defence);
   }
   grappling.player_damage = player_damage_multiplier(b);
   TotalStrengthP1 = player_strength(unboosted, permanent);
@@ -121,8 +121,8 @@ void SpawnScript::build_player(FighterStats record) {
   for (Text* t : player.name_texts)
     if (t) t->text = shown_surname(r.Surname);
   build_body(player, r);
-  if (player.input) player.input->DodgeChance = dodge_chance(unboosted.speed);
-  const float s = player_speed_factor(unboosted.speed);
+  if (player.input) player.input->DodgeChance = dodge_chance(unboosted.Speed);
+  const float s = player_speed_factor(unboosted.Speed);
   if (startscript) startscript->Player1SpeedF = s;
   if (opponent.health) opponent.health->GroundPunchIntervall2 = kGroundStepsBase - r.GroundStepsInt;
 
@@ -157,18 +157,18 @@ void SpawnScript::build_opponent(FighterStats record) {
   if (HealthScript* h = opponent.health) {
     h->life = h->StartLife = start_life(a);
     h->energy = h->StartEnergy = start_energy(a);
-    h->DefenceValue = opponent_defence_value(a.defense, om);
+    h->DefenceValue = opponent_defence_value(a.Defence, om);
   }
   grappling.opponent_damage = -e;
   grappling.computer_strike_damage = e * om * g * kSpecialDamage;
   grappling.TakeDownDamageF = {e * g * 250, e * g * 500, e * g * 250};
-  computer.Blockchance = om * (a.defense * 50 / 2000);
+  computer.Blockchance = om * (a.Defence * 50 / 2000);
 
   for (Text* t : opponent.name_texts)
     if (t) t->text = shown_surname(r.Surname);
-  if (startscript) startscript->Player2SpeedF = opponent_speed_factor(a.speed);
+  if (startscript) startscript->Player2SpeedF = opponent_speed_factor(a.Speed);
   if (InputScript* in = opponent.input) {
-    in->DodgeChance = dodge_chance(a.speed);
+    in->DodgeChance = dodge_chance(a.Speed);
     in->AttackListDmg = opponent_damage_table(e, g);
   }
   if (player.health) player.health->GroundPunchIntervall2 = kGroundStepsBase - r.GroundStepsInt;

@@ -1,9 +1,9 @@
 #include "scenes/scenes.h"
 
 #include "scenes/empty_scene.h"
+#include "scenes/fight_scene.h"
 #include "scenes/main_menu.h"
 #include "scenes/movie_scene.h"
-#include "scenes/fight_scene.h"
 
 namespace zub {
 
