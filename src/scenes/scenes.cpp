@@ -2,8 +2,10 @@
 
 #include "scenes/empty_scene.h"
 #include "scenes/fight_scene.h"
+#include "scenes/fighter_store_scene.h"
 #include "scenes/main_menu.h"
 #include "scenes/movie_scene.h"
+#include "scenes/store_scene.h"
 
 namespace zub {
 
@@ -12,6 +14,8 @@ void register_scenes() {
   register_main_menu();
   register_movie_scene();
   register_fight_scene();
+  register_store_scenes();
+  register_fighter_store_scene();
 }
 
 }  // namespace zub

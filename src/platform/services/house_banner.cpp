@@ -29,6 +29,14 @@ class BannerStrip : public Component {
     for (const auto& b : ui::visible_buttons(true))
       if (!b.button || !b.button->object().is_descendant_of(object()))
         controls.push_back({b.rect.x, b.rect.y, b.rect.w, b.rect.h});
+    // Nor does it hide any words of the screen; its own words lie inside it.
+    const Rect own = strip->object().active_in_hierarchy() ? strip->screen_rect() : Rect{};
+    const auto inside_own = [&own](const Rect& r) {
+      return own.w > 0 && r.x >= own.x - 1 && r.y >= own.y - 1 && r.x + r.w <= own.x + own.w + 1 &&
+             r.y + r.h <= own.y + own.h + 1;
+    };
+    for (const auto& t : ui::visible_texts())
+      if (t.rect.w > 0 && !inside_own(t.rect)) controls.push_back({t.rect.x, t.rect.y, t.rect.w, t.rect.h});
     const auto slot = banner_slot(static_cast<float>(window.y), kBannerHeight * scale, preferred, controls);
     strip->object().set_active(slot.has_value());
     if (!slot) return;
