@@ -51,7 +51,8 @@ void TrainingPoints::begin_run(bool retry) {
   if (TrainingInProgress_Text != nullptr) TrainingInProgress_Text->object().set_active(true);
   for (Object* countdown : ALL_Seq) {
     set_shown(countdown, true);
-    if (auto* timer = countdown != nullptr ? countdown->get<UI_Timer>() : nullptr) timer->StartSeq();
+    if (auto* timer = countdown != nullptr ? countdown->get_in_children<UI_Timer>() : nullptr)
+      timer->StartSeq();
   }
   set_shown(CollectButtonGO, false);
   set_shown(Watch_Btn, false);

@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/attributes_scene.h"
 #include "scenes/empty_scene.h"
 #include "scenes/fight_scene.h"
 #include "scenes/fighter_store_scene.h"
@@ -16,6 +17,7 @@ void register_scenes() {
   register_fight_scene();
   register_store_scenes();
   register_fighter_store_scene();
+  register_attributes_scenes();
 }
 
 }  // namespace zub

@@ -167,3 +167,22 @@ ShownPlayer* shown_player(Screen& s) {
   return shown;
 }
 }  // namespace zub::store_parts
+
+namespace zub::store_parts {
+namespace {
+// Slides the notice in whenever something shows it.
+class SlideInOnShow : public Component {
+ public:
+  theme::PanelMotion* motion = nullptr;
+  void OnEnable() override { motion->show(); }
+};
+}  // namespace
+
+Object* hidden_notice(Object& parent, const std::string& title, const std::string& message, bool reward) {
+  theme::Notice* n =
+      theme::notice(parent, reward ? theme::NoticeKind::reward : theme::NoticeKind::hint, title, message);
+  n->object().add<SlideInOnShow>()->motion = n->motion;
+  n->object().set_active(false);
+  return &n->object();
+}
+}  // namespace zub::store_parts

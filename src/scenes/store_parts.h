@@ -74,3 +74,9 @@ namespace zub::store_parts {
 // The shown player on the screen's stage, with his name plate under him.
 ShownPlayer* shown_player(Screen& screen);
 }  // namespace zub::store_parts
+
+namespace zub::store_parts {
+// A notice (theme) that the game's components open by showing its object, closed at first.
+Object* hidden_notice(Object& parent, const std::string& title, const std::string& message,
+                      bool reward = false);
+}  // namespace zub::store_parts
