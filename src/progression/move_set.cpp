@@ -8,13 +8,13 @@
 #include "fighter/templates.h"
 #include "fighter/wallet_labels.h"
 #include "platform/animation/animator.h"
-#include "platform/animation/library.h"
 #include "platform/log.h"
 #include "platform/scene/object.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/charge.h"
+#include "progression/move_preview.h"
 #include "progression/move_rules.h"
 #include "shell/browse.h"
 #include "shell/ui_sequence.h"
@@ -128,8 +128,9 @@ void Moves_Custom::CreatePlayer1(const FighterStats& record) {
   if (display.anchor != nullptr) {
     if (Object* body = display.show(Script_Prefab_Player1))
       if (auto* animator = body->get<Animator>()) {
-        // The fight's own controller, so that a preview plays the move's real clip on the spot.
-        animator->set_controller(load_controller("Controllers/NewBoxerAC 1"));
+        // Each move's own clip, as the fight plays it, on the spot where the fighter stands.
+        if (!preview_) preview_ = preview_controller(All_Moves);
+        animator->set_controller(preview_);
         animator->apply_root_motion = false;
         animator->set_float("IdleFloat",
                             Script_Prefab_Player1.weightclass == WeightClass::Lightweight ? 1 : 0);

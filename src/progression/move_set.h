@@ -5,11 +5,13 @@
 // The records come from the move catalogue as the scene hands them over.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fighter/fighter_display.h"
 #include "fighter/fighter_stats.h"
+#include "platform/animation/controller.h"
 #include "platform/scene/component.h"
 #include "progression/fighter_labels.h"
 
@@ -144,6 +146,7 @@ class Moves_Custom : public Component {
   void save_style();
   void draw_buttons(const std::vector<MoveCard>& moves, std::size_t shown_count);
   Routine Stop_Animation();
+  std::shared_ptr<const Controller> preview_;
 };
 
 }  // namespace zub

@@ -5,6 +5,7 @@
 #include "scenes/fight_scene.h"
 #include "scenes/fighter_store_scene.h"
 #include "scenes/main_menu.h"
+#include "scenes/move_set_scene.h"
 #include "scenes/movie_scene.h"
 #include "scenes/store_scene.h"
 
@@ -18,6 +19,7 @@ void register_scenes() {
   register_store_scenes();
   register_fighter_store_scene();
   register_attributes_scenes();
+  register_move_set_scenes();
 }
 
 }  // namespace zub
