@@ -141,8 +141,8 @@ void build(Scene& scene, bool online) {
   boosts->SelectionScript = [screen] { return &screen->Script_Prefab_Player1; };
   ZUB_ACTION(boost, Boosts, boosts, Add_Boost_Points);
   ads->Boosts = &wallet->object();
-  run->No_Tickets = store_parts::hidden_notice(*s.frame.root, "NO TRAINING TICKETS",
-                                               "Buy tickets in the store, or watch a video for one.");
+  run->No_Tickets =
+      store_parts::hidden_notice(*s.frame.root, "NO TRAINING TICKETS", "A video pays for one run.");
   Button* video =
       theme::button(*run->No_Tickets, theme::ButtonKind::reward, "WATCH", {150, 56}, theme::icon::gift);
   video->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-20, 14}, {150, 56});

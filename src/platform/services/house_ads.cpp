@@ -120,7 +120,7 @@ void HouseVideo::show(std::string_view placement) {
     for (Listener* l : listeners) l->OnAdsDidError("the video service is not initialised");
     return;
   }
-  if (overlay_ != nullptr) return;  // one video at a time
+  if (playing()) return;  // one video at a time
   placement_ = placement;
   overlay_ = look::overlay("HouseVideo");
   RectTransform* shade = look::box(*overlay_, "Shade", {0, 0}, {1, 1});
@@ -140,8 +140,10 @@ void HouseVideo::show(std::string_view placement) {
   for (Listener* l : listeners) l->OnAdsDidStart(placement_);
 }
 
+bool HouseVideo::playing() const { return look::overlay_alive(overlay_); }
+
 void HouseVideo::end(ShowResult result) {
-  if (overlay_ == nullptr) return;
+  if (!playing()) return;
   overlay_->scene().destroy(overlay_);
   overlay_ = nullptr;
   log::info("house video {}", result == ShowResult::Finished ? "watched" : "skipped");

@@ -31,7 +31,7 @@ class HouseVideo : public RewardedVideo {
 
   // The video on show ends: watched or skipped.
   void end(ShowResult result);
-  bool playing() const { return overlay_ != nullptr; }
+  bool playing() const;
 
  private:
   std::vector<Listener*> listeners_;

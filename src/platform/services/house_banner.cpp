@@ -53,10 +53,10 @@ class HouseBanner : public Banner {
  public:
   explicit HouseBanner(BannerPosition position) : position_(position) {}
   ~HouseBanner() override {
-    if (root_ != nullptr && has_engine()) root_->scene().destroy(root_);
+    if (current()) root_->scene().destroy(root_);
   }
   void load() override {
-    if (root_ != nullptr || !has_engine()) return;
+    if (current() || !has_engine()) return;
     root_ = look::overlay("HouseBanner");
     screen_ = root_->add<BannerStrip>();
     screen_->preferred = position_;
@@ -72,14 +72,17 @@ class HouseBanner : public Banner {
     strip.set_active(false);
   }
   void show() override {
-    if (screen_ != nullptr) screen_->wanted = true;
+    if (!current()) load();
+    if (current()) screen_->wanted = true;
   }
   void hide() override {
-    if (screen_ != nullptr) screen_->wanted = false;
+    if (current()) screen_->wanted = false;
   }
-  bool shown() const override { return screen_ != nullptr && screen_->wanted; }
+  bool shown() const override { return current() && screen_->wanted; }
 
  private:
+  // Its strip belongs to the running engine; one made under an earlier engine is gone with it.
+  bool current() const { return look::overlay_alive(root_); }
   BannerPosition position_;
   Object* root_ = nullptr;
   BannerStrip* screen_ = nullptr;

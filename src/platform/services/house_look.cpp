@@ -1,5 +1,7 @@
 #include "platform/services/house_look.h"
 
+#include <algorithm>
+
 #include "platform/scene/engine.h"
 #include "platform/services/house_ads.h"
 #include "platform/ui/canvas.h"
@@ -13,6 +15,12 @@ Object* overlay(const std::string& name) {
   Object* root = engine().persistent_scene().create(name);
   root->add<Canvas>()->sort_order = kAdsSortOrder;
   return root;
+}
+
+bool overlay_alive(const Object* root) {
+  if (root == nullptr || !has_engine()) return false;
+  const auto& roots = engine().persistent_scene().roots();
+  return std::find(roots.begin(), roots.end(), root) != roots.end() && root->alive();
 }
 
 RectTransform* box(Object& parent, const std::string& name, glm::vec2 anchor_min, glm::vec2 anchor_max,

@@ -24,6 +24,9 @@ inline constexpr glm::vec4 dim{0.612f, 0.631f, 0.682f, 1};
 
 // A root object with its own canvas in the persistent scene, above every screen.
 Object* overlay(const std::string& name);
+// Whether an overlay made earlier is still one of the running engine's: an engine that ended took its
+// overlays with it, and a new one may reuse their addresses.
+bool overlay_alive(const Object* root);
 RectTransform* box(Object& parent, const std::string& name, glm::vec2 anchor_min, glm::vec2 anchor_max,
                    glm::vec4 margins = glm::vec4(0));
 Image* fill(Object& on, glm::vec4 color, bool takes_touches = false);
