@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/attributes_scene.h"
+#include "scenes/career_scenes.h"
 #include "scenes/empty_scene.h"
 #include "scenes/fight_scene.h"
 #include "scenes/fighter_store_scene.h"
@@ -20,6 +21,9 @@ void register_scenes() {
   register_fighter_store_scene();
   register_attributes_scenes();
   register_move_set_scenes();
+  register_career_start_scene();
+  register_career_scene();
+  register_career_show_scene();
 }
 
 }  // namespace zub
