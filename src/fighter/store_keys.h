@@ -75,6 +75,10 @@ inline constexpr std::string_view TournamentDone = "TournamentDone";
 inline constexpr std::string_view ChallangeDone = "ChallangeDone";
 inline constexpr std::string_view MultiplayerDone = "MultiplayerDone";
 inline constexpr std::string_view SpecialDone = "SpecialDone";
+
+// Online: 0 until the backup has been restored once on this device / the online fighter registered.
+inline constexpr std::string_view FirstTimeOnline = "FirstTimeOnline";
+inline constexpr std::string_view FirstTimeOnline_Multiplayer = "FirstTimeOnline_Multiplayer";
 }  // namespace keys
 
 // Plain preferences.
@@ -148,6 +152,7 @@ inline constexpr std::string_view AvatarURL = "AvatarURL";
 inline constexpr std::string_view GooglePlayName = "GooglePlayName";
 inline constexpr std::string_view Stage = "Stage";  // challenge and tournament stage files
 inline constexpr std::string_view CareerStage = "CareerStage";
+inline constexpr std::string_view Career_Max_Stages = "Career_Max_Stages";  // career files
 }  // namespace tags
 
 }  // namespace zub
