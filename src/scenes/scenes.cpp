@@ -1,12 +1,14 @@
 #include "scenes/scenes.h"
 
 #include "scenes/empty_scene.h"
+#include "scenes/main_menu.h"
 #include "scenes/movie_scene.h"
 
 namespace zub {
 
 void register_scenes() {
   register_empty_scene();
+  register_main_menu();
   register_movie_scene();
 }
 

@@ -35,12 +35,26 @@ void report(const char* step, Clock::time_point since) {
 // The designer's records (fighters, items, moves) go to the assets as they are, for the game to read; their
 // loaders check them when the game starts and the tests check the committed ones.
 void copy_game_data(const std::filesystem::path& content, const std::filesystem::path& out) {
-  for (const char* folder : {"fighters", "items", "moves", "missions", "countries"}) {
+  for (const char* folder : {"fighters", "items", "moves", "missions", "countries", "store"}) {
     std::filesystem::remove_all(out / "content" / folder);
     std::filesystem::create_directories(out / "content");
     std::filesystem::copy(content / folder, out / "content" / folder,
                           std::filesystem::copy_options::recursive);
   }
+}
+
+// Only the clips and animators: what a designer runs while writing motion.
+void bake_motion_only(const std::filesystem::path& source, const std::filesystem::path& content,
+                      const std::filesystem::path& out) {
+  using namespace zub::bake;
+  const auto start = Clock::now();
+  const std::filesystem::path data = source / "public/data";
+  const HumanSource human = read_human(data / "models/human_full_size.json");
+  const MorphRows rows(data / "targets/targets.bin", source / "src/json/targets/target-list.json",
+                       human.positions.size());
+  const BodiesContent bodies = read_bodies_content(content / "bodies", rows, data);
+  bake_motion(build_athlete(human, rows, bodies.recipe).rig, content, out);
+  report("motion", start);
 }
 
 void bake(const std::filesystem::path& source, const std::filesystem::path& content,
@@ -134,9 +148,14 @@ int main(int argc, char** argv) {
   app.add_option("--content", content, "the content folder");
   app.add_option("--out", out, "the assets folder to write");
   app.add_option("--flags", flags, "the packaged flag pictures (iso-flags-png-320x240)");
+  bool motion = false;
+  app.add_flag("--motion", motion, "bake only the clips and animators");
   CLI11_PARSE(app, argc, argv);
   try {
-    bake(source, content, flags, out);
+    if (motion)
+      bake_motion_only(source, content, out);
+    else
+      bake(source, content, flags, out);
   } catch (const zub::bake::ContentError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 2;

@@ -35,19 +35,30 @@ void bake_motion(const Rig& rig, const std::filesystem::path& content, const std
     throw ContentError("the poses file lacks the pose \"stance\" that strikes aim at");
   const BodyFrame target = solver.solve(stance->second);
   const std::vector<KeyClip> clips = read_key_clips(content / "clips");
+  // Every clip is checked, and all that are refused are named at once.
+  std::vector<std::string> refused;
   for (const KeyClip& clip : clips) {
-    if (clip.near.empty()) continue;
-    const auto near =
-        std::find_if(clips.begin(), clips.end(), [&](const KeyClip& c) { return c.name == clip.near; });
-    if (near == clips.end())
-      throw ContentError(fmt::format("{}:{}: no clip \"{}\"", clip.file.string(), clip.near_line, clip.near));
-    check_reach(*near, clip, solver, target);
+    try {
+      if (!clip.near.empty()) {
+        const auto near =
+            std::find_if(clips.begin(), clips.end(), [&](const KeyClip& c) { return c.name == clip.near; });
+        if (near == clips.end())
+          throw ContentError(
+              fmt::format("{}:{}: no clip \"{}\"", clip.file.string(), clip.near_line, clip.near));
+        check_reach(*near, clip, solver, target);
+      }
+      const SampledClip samples = sample_clip(clip, solver, kSampleRate);
+      check_clip(clip, solver, target, samples);
+      write_json(clip_json(clip, solver, samples), clip_folder.file(clip.name, ".json"));
+      names.insert("Clips/" + clip.name);
+    } catch (const ContentError& e) {
+      refused.push_back(e.what());
+    }
   }
-  for (const KeyClip& clip : clips) {
-    const SampledClip samples = sample_clip(clip, solver, kSampleRate);
-    check_clip(clip, solver, target, samples);
-    write_json(clip_json(clip, solver, samples), clip_folder.file(clip.name, ".json"));
-    names.insert("Clips/" + clip.name);
+  if (!refused.empty()) {
+    std::string all;
+    for (const std::string& r : refused) all += (all.empty() ? "" : "\n") + r;
+    throw ContentError(all);
   }
   clip_folder.write_index();
   OutputFolder controllers(out, "Controllers");

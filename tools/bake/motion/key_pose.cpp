@@ -101,6 +101,54 @@ std::vector<Key> resolve_keys(const ContentFile& file, const std::vector<YAML::N
   return keys;
 }
 
+int foot_of(const ContentFile& file, const YAML::Node& node) {
+  const std::string foot = node.as<std::string>();
+  if (foot != "l_foot" && foot != "r_foot") file.fail(node, "a step is taken by l_foot or r_foot");
+  return foot == "l_foot" ? 0 : 1;
+}
+
+// far: {distance: 1.72, travel: [0, 0.14], steps: [[l_foot, 0, 0.12], [r_foot, 0.16, 0.3]]}
+FarVersion read_far(const ContentFile& file, const YAML::Node& node) {
+  file.only_keys(node, {"distance", "travel", "steps"});
+  FarVersion far;
+  far.line = node.Mark().line + 1;
+  far.distance = file.number(node, "distance", 0.5f, 2.5f);
+  const YAML::Node& travel = node["travel"];
+  if (!travel || !travel.IsSequence() || travel.size() != 2) file.fail(node, "travel is [start, end] in seconds");
+  far.lunge.start = file.number(travel[0]);
+  far.lunge.end = file.number(travel[1]);
+  if (far.lunge.end <= far.lunge.start) file.fail(travel, "travel ends after it starts");
+  bool stepped[2] = {false, false};
+  for (const auto& step : node["steps"]) {
+    if (!step.IsSequence() || step.size() != 3) file.fail(step, "a step is [foot, start, end]");
+    Lunge::Step s{foot_of(file, step[0]), file.number(step[1]), file.number(step[2]), step.Mark().line + 1};
+    if (s.end <= s.start) file.fail(step, "a step ends after it starts");
+    stepped[s.foot] = true;
+    far.lunge.steps.push_back(s);
+  }
+  if (!stepped[0] || !stepped[1]) file.fail(node, "both feet step, or the stance would stretch");
+  return far;
+}
+
+// The far version of a near strike: the same keys and events, carried the extra distance.
+KeyClip far_version(const KeyClip& near) {
+  KeyClip far = near;
+  far.name = near.name + "Far";
+  far.near = near.name;
+  far.near_line = near.far->line;
+  far.upper_body = false;  // its feet step
+  far.target->distance = near.far->distance;
+  far.lunge = near.far->lunge;
+  far.lunge->reach = near.far->distance - near.target->distance;
+  far.far.reset();
+  return far;
+}
+
+Lunge mirrored_lunge(Lunge lunge) {
+  for (Lunge::Step& s : lunge.steps) s.foot = 1 - s.foot;
+  return lunge;
+}
+
 void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
              const std::map<std::string, PoseValues>& poses, int depth) {
   if (raw.resolved) return;
@@ -133,6 +181,10 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
     clip.event_lines = from.event_lines;
     clip.target = from.target;
     clip.duration = from.duration;
+    if (from.far) {
+      clip.far = from.far;
+      clip.far->lunge = mirrored_lunge(from.far->lunge);
+    }
   } else if (!raw.extends.empty()) {
     RawClip& from = source(raw.extends, "extends");
     // Own keys replace the base's keys at the same time. Nodes are handles that assignment writes
@@ -178,11 +230,17 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
     const YAML::Node& t = root["target"];
     file.only_keys(t, {"part", "distance", "with"});
     const std::string part = file.text(t, "part");
-    if (part != "head" && part != "body") file.fail(t["part"], "a target part is head or body");
+    if (part != "head" && part != "body" && part != "leg")
+      file.fail(t["part"], "a target part is head, body or leg");
     const std::string with = file.text_or(t, "with", "end");
-    if (with != "end" && with != "knee") file.fail(t["with"], "a strike lands with its end or its knee");
-    clip.target = StrikeTarget{part == "body", file.number(t, "distance", 0.5f, 2.5f), with == "knee"};
+    if (with != "end" && with != "knee" && with != "elbow")
+      file.fail(t["with"], "a strike lands with its end, its knee or its elbow");
+    clip.target = StrikeTarget{
+        part == "head" ? TargetPart::head : part == "body" ? TargetPart::body : TargetPart::leg,
+        file.number(t, "distance", 0.5f, 2.5f),
+        with == "end" ? StrikeEnd::end : with == "knee" ? StrikeEnd::knee : StrikeEnd::elbow};
   }
+  if (root["far"]) clip.far = read_far(file, root["far"]);
   clip.duration = std::max(clip.keys.back().time, file.number_or(root, "duration", clip.duration, 0, 10));
   for (size_t i = 0; i < clip.events.size(); ++i)
     if (clip.events[i].time > clip.duration)
@@ -251,7 +309,7 @@ std::vector<KeyClip> read_key_clips(const std::filesystem::path& folder) {
     raw.file = std::make_unique<ContentFile>(paths[i]);
     const YAML::Node& root = raw.file->root();
     raw.file->only_keys(root, {"name", "loop", "upper_body", "duration", "mirror", "extends", "near",
-                               "target", "keys", "events"});
+                               "target", "far", "keys", "events"});
     raw.name = raw.file->text(root, "name");
     raw.mirror = raw.file->text_or(root, "mirror", "");
     raw.extends = raw.file->text_or(root, "extends", "");
@@ -261,6 +319,12 @@ std::vector<KeyClip> read_key_clips(const std::filesystem::path& folder) {
   const auto stance = poses.find("stance");
   for (RawClip& raw : raws) {
     resolve(raw, by_name, poses, 0);
+    if (raw.clip.far) {
+      if (!raw.clip.target) raw.file->fail(raw.file->root()["far"], "a far version is of a strike with a target");
+      if (raw.clip.far->distance <= raw.clip.target->distance)
+        raw.file->fail(raw.file->root()["far"], "the far version lands farther than the near one");
+      clips.push_back(far_version(raw.clip));
+    }
     clips.push_back(raw.clip);
     if (!clips.back().upper_body) continue;
     if (stance == poses.end())

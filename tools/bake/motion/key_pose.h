@@ -53,10 +53,33 @@ struct KeyEvent {
 };
 
 // Where a strike is checked: a standard target body stands this far away, root to root, straight ahead.
+enum class TargetPart { head, body, leg };
+enum class StrikeEnd { end, knee, elbow };  // the fist or foot, the armed leg's knee, the armed arm's elbow
+
 struct StrikeTarget {
-  bool body = false;  // aims at the trunk, else at the head
+  TargetPart part = TargetPart::head;
   float distance = 0.85f;
-  bool knee = false;  // lands with the knee of the armed leg rather than its foot
+  StrikeEnd with = StrikeEnd::end;
+};
+
+// A far version made from a strike: the whole body travels `reach` metres further toward the target while
+// the root moves, and each foot on the canvas steps the same way in its own window, lifted off the canvas.
+struct Lunge {
+  float reach = 0;           // metres, along +z
+  float start = 0, end = 0;  // seconds over which the root travels
+  struct Step {
+    int foot = 0;  // 0 left, 1 right
+    float start = 0, end = 0;
+    int line = 0;
+  };
+  std::vector<Step> steps;
+};
+
+// What a near strike says about its far version, "NAMEFar": the distance it lands at and its lunge.
+struct FarVersion {
+  float distance = 0;
+  Lunge lunge;
+  int line = 0;
 };
 
 struct KeyClip {
@@ -72,6 +95,8 @@ struct KeyClip {
   int near_line = 0;
   bool upper_body =
       false;  // writes only the spine, head and arms, leaving the hips and legs to a layer below
+  std::optional<FarVersion> far;  // a near strike whose far version the bake makes
+  std::optional<Lunge> lunge;     // a made far version: pose_at carries the body forward
 };
 
 // Every pose of the poses file by name.

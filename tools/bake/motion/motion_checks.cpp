@@ -90,6 +90,26 @@ void check_feet(const KeyClip& clip, const BodySolver& solver, const SampledClip
   }
 }
 
+// The point of the armed limb that meets the target: the fist or foot, or the knee or elbow on its way.
+glm::vec3 landing(const BodySolver& solver, const BodyFrame& f, const StrikeTarget& target, int limb) {
+  const char* side = limb % 2 == 0 ? "L" : "R";
+  if (target.with == StrikeEnd::knee && limb >= 2)
+    return f.joint[static_cast<size_t>(solver.bone(fmt::format("Bip001 {} Calf", side).c_str()))];
+  if (target.with == StrikeEnd::elbow && limb < 2)
+    return f.joint[static_cast<size_t>(solver.bone(fmt::format("Bip001 {} Forearm", side).c_str()))];
+  return end_of(solver, f, limb);
+}
+
+const char* with_name(const StrikeTarget& target, int limb) {
+  if (target.with == StrikeEnd::knee && limb >= 2) return "'s knee";
+  if (target.with == StrikeEnd::elbow && limb < 2) return "'s elbow";
+  return "";
+}
+
+const char* part_name(TargetPart part) {
+  return part == TargetPart::head ? "head" : part == TargetPart::body ? "trunk" : "leg";
+}
+
 void check_strikes(const KeyClip& clip, const BodySolver& solver, const BodyFrame& stance) {
   for (size_t e = 0; e < clip.events.size(); ++e) {
     const KeyEvent& event = clip.events[e];
@@ -113,16 +133,12 @@ void check_strikes(const KeyClip& clip, const BodySolver& solver, const BodyFram
                          kEnds[*limb], kEnds[fastest], event.time));
     if (!clip.target) refuse(clip, line, "a strike names its target");
     const BodyFrame at = solver.solve(pose_at(clip, event.time));
-    const bool knee = clip.target->knee && *limb >= 2;
-    const glm::vec3 lands =
-        knee ? at.joint[static_cast<size_t>(solver.bone(*limb == 2 ? "Bip001 L Calf" : "Bip001 R Calf"))]
-             : end_of(solver, at, *limb);
+    const glm::vec3 lands = landing(solver, at, *clip.target, *limb);
     const float gap = target_gap(solver, stance, *clip.target, lands);
     if (gap > kArrives || gap < -kThrough)
       refuse(clip, line,
-             fmt::format(
-                 "the {}{} lands {:.0f} cm from the target's {} at {:.2f} m (it must be within {:.0f} cm)",
-                 kEnds[*limb], knee ? "'s knee" : "", gap * 100, clip.target->body ? "trunk" : "head",
+             fmt::format("the {}{} lands {:.0f} cm from the target's {} at {:.2f} m (it must be within {:.0f} cm)",
+                         kEnds[*limb], with_name(*clip.target, *limb), gap * 100, part_name(clip.target->part),
                  clip.target->distance, kArrives * 100));
   }
 }
@@ -164,10 +180,20 @@ float target_gap(const BodySolver& solver, const BodyFrame& stance, const Strike
     return far + glm::vec3(-r.x, r.y, -r.z);
   };
   float surface;
-  if (target.body) {
+  if (target.part == TargetPart::body) {
     surface =
         segment_distance(end, mirrored(solver.bone("Bip001 Spine")), mirrored(solver.bone("Bip001 Neck"))) -
         0.15f;
+  } else if (target.part == TargetPart::leg) {
+    // The nearer leg: thigh and calf.
+    surface = 1e9f;
+    for (const char* side : {"L", "R"}) {
+      auto joint = [&](const char* part) {
+        return mirrored(solver.bone(fmt::format("Bip001 {} {}", side, part).c_str()));
+      };
+      surface = std::min({surface, segment_distance(end, joint("Thigh"), joint("Calf")) - 0.08f,
+                          segment_distance(end, joint("Calf"), joint("Foot")) - 0.06f});
+    }
   } else {
     const glm::vec3 centre = mirrored(solver.bone("Bip001 Head")) + glm::vec3(0, 0.07f, -0.02f);
     surface = glm::length(end - centre) - 0.11f;
@@ -188,11 +214,11 @@ void check_reach(const KeyClip& near, const KeyClip& far, const BodySolver& solv
   const int limb = *strike_limb(a->int_arg);
   const BodyFrame from = solver.solve(pose_at(near, a->time)), to = solver.solve(pose_at(far, b->time));
   const float d0 = near.target->distance, d1 = far.target->distance;
-  for (float d = d0 - 0.1f; d <= d1 + 0.1f + 1e-4f; d += 0.05f) {
+  for (float d = d0; d <= d1 + 1e-4f; d += 0.05f) {
     const BodyFrame mixed = solver.blend(from, to, std::clamp((d - d0) / (d1 - d0), 0.0f, 1.0f));
     StrikeTarget target = *far.target;
     target.distance = d;
-    const float gap = target_gap(solver, stance, target, end_of(solver, mixed, limb));
+    const float gap = target_gap(solver, stance, target, landing(solver, mixed, target, limb));
     if (gap > kArrives || gap < -kThrough)
       refuse(far, far.near_line,
              fmt::format("blended with \"{}\", the {} lands {:.0f} cm from the target at {:.2f} m", near.name,

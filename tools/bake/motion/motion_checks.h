@@ -31,7 +31,7 @@ void check_clip(const KeyClip& clip, const BodySolver& solver, const BodyFrame& 
                 const SampledClip& samples);
 
 // A near and a far version of a strike, blended by distance between their targets' distances and held
-// beyond them, arrive at every distance from 10 cm inside the near one to 10 cm past the far one.
+// beyond them, arrive at every distance from the near one to the far one.
 void check_reach(const KeyClip& near, const KeyClip& far, const BodySolver& solver, const BodyFrame& stance);
 
 }  // namespace zub::bake

@@ -39,7 +39,45 @@ glm::vec3 tangent(const std::vector<Key>& keys, size_t i, int c) {
   return m;
 }
 
+float smooth(float from, float to, float t) {
+  const float u = std::clamp((t - from) / (to - from), 0.0f, 1.0f);
+  return u * u * (3 - 2 * u);
+}
+
+constexpr float kGrounded = 0.10f;  // an ankle below this height stands, and steps rather than flies
+constexpr float kAirborne = 0.08f;  // metres over which a rising foot passes from stepping to flying
+constexpr float kLift = 0.06f;      // how high a stepping foot clears the canvas
+
+// A far version's body carried forward: the trunk and hands with the root, a foot on the canvas in its own
+// steps, a foot in the air (a kicking leg) with the root.
+void lunge(const Lunge& l, float t, PoseValues& out) {
+  const float carried = l.reach * smooth(l.start, l.end, t);
+  for (Channel c : {Channel::root, Channel::pelvis, Channel::l_hand, Channel::r_hand})
+    out[static_cast<size_t>(c)].z += carried;
+  for (int foot = 0; foot < 2; ++foot) {
+    glm::vec3& p = out[static_cast<size_t>(foot == 0 ? Channel::l_foot : Channel::r_foot)];
+    float stepped = 0, lift = 0;
+    for (const Lunge::Step& s : l.steps) {
+      if (s.foot != foot) continue;
+      stepped += l.reach * smooth(s.start, s.end, t);
+      const float u = std::clamp((t - s.start) / (s.end - s.start), 0.0f, 1.0f);
+      lift = std::max(lift, kLift * std::sin(3.14159265f * u));
+    }
+    const float air = std::clamp((p.y - kGrounded) / kAirborne, 0.0f, 1.0f);
+    p.z += stepped + (carried - stepped) * air;
+    p.y += lift * (1 - air);
+  }
+}
+
+PoseValues keyed(const KeyClip& clip, float t);
+
 }  // namespace
+
+PoseValues pose_at(const KeyClip& clip, float t) {
+  PoseValues out = keyed(clip, t);
+  if (clip.lunge) lunge(*clip.lunge, t, out);
+  return out;
+}
 
 bool is_position(Channel c) {
   return c == Channel::pelvis || c == Channel::l_hand || c == Channel::r_hand || c == Channel::l_foot ||
@@ -52,7 +90,9 @@ const Key& key_at(const KeyClip& clip, float t) {
   return clip.keys.back();
 }
 
-PoseValues pose_at(const KeyClip& clip, float t) {
+namespace {
+
+PoseValues keyed(const KeyClip& clip, float t) {
   const std::vector<Key>& keys = clip.keys;
   PoseValues out{};
   if (t <= keys.front().time || keys.size() == 1) {
@@ -76,5 +116,7 @@ PoseValues pose_at(const KeyClip& clip, float t) {
                                   h11 * span * tangent(keys, i + 1, c);
   return out;
 }
+
+}  // namespace
 
 }  // namespace zub::bake
