@@ -81,6 +81,7 @@ inline constexpr std::string_view ShowCoins = "ShowCoins";
 inline constexpr std::string_view MultiplayerWins = "MultiplayerWins";
 inline constexpr std::string_view MultiplayerLooses = "MultiplayerLooses";
 inline constexpr std::string_view StageCounterMultiplayer = "StageCounterMultiplayer";
+inline constexpr std::string_view ClassCounterMultiplayer = "ClassCounterMultiplayer";
 inline constexpr std::string_view QuickFightsDone = "QuickFightsDone";
 inline constexpr std::string_view TournamentDone = "TournamentDone";
 inline constexpr std::string_view ChallangeDone = "ChallangeDone";

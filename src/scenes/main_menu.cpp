@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
+#include "scenes/cloud_backup.h"
 #include "scenes/loading_cover.h"
 #include "scenes/menu_entries.h"
 #include "scenes/menu_options.h"
@@ -209,6 +210,7 @@ void register_main_menu() {
     // The quit question binds the back key first, so that an open options panel closes before it.
     add_quit_dialog(frame);
     add_menu_options(frame);
+    add_cloud_backup(frame);
   });
 }
 

@@ -31,6 +31,15 @@ inline constexpr char32_t versus = 0xF0787;  // sword-cross
 inline constexpr char32_t defence = 0xF0780;
 inline constexpr char32_t timer = 0xF051B;
 inline constexpr char32_t power = 0xF0425;
+inline constexpr char32_t cloud_sync = 0xF063F;
+inline constexpr char32_t offline = 0xF05AA;   // wifi-off
+inline constexpr char32_t calendar = 0xF00EF;  // calendar-check
+inline constexpr char32_t player = 0xF0009;    // account-circle
+inline constexpr char32_t games = 0xF0297;     // gamepad-variant
+inline constexpr char32_t podium = 0xF0D25;
+inline constexpr char32_t medal = 0xF0987;
+inline constexpr char32_t search = 0xF0349;  // magnify
+inline constexpr char32_t earth = 0xF01E7;
 
 inline std::string text(char32_t code_point) { return utf8::encode({code_point}); }
 
