@@ -54,7 +54,9 @@ inline constexpr std::string_view Fake_Stamina = "Fake_Stamina";
 inline constexpr std::string_view Fake_Power = "Fake_Power";
 inline constexpr std::string_view Fake_Defence = "Fake_Defence";
 inline constexpr std::string_view Fake_Speed = "Fake_Speed";
-inline constexpr std::string_view MultiplayerEvent = "MultiplayerEvent";
+inline constexpr std::string_view MultiplayerEvent = "MultiplayerEvent";  // the event entered, from 0
+inline constexpr std::string_view MultiplayerEvent_diffuculty = "MultiplayerEvent_diffuculty";
+inline constexpr std::string_view MultiplayerEvent_Started = "MultiplayerEvent_Started";
 inline constexpr std::string_view Send_Multiplayer = "Send_Multiplayer";
 // Followed by the fighter's Name: its permanent boost in percent.
 inline constexpr std::string_view PermanentBoost = "PermanentBoost";
@@ -184,7 +186,7 @@ inline constexpr std::string_view AvatarURL = "AvatarURL";
 inline constexpr std::string_view GooglePlayName = "GooglePlayName";
 inline constexpr std::string_view Stage = "Stage";  // challenge and tournament stage files
 inline constexpr std::string_view CareerStage = "CareerStage";
-inline constexpr std::string_view Count = "Count";  // the win and loss files
+inline constexpr std::string_view Count = "Count";                          // the win and loss files
 inline constexpr std::string_view Career_Max_Stages = "Career_Max_Stages";  // career files
 }  // namespace tags
 

@@ -17,6 +17,7 @@
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
 #include "scenes/cloud_backup.h"
+#include "scenes/games_service_panel.h"
 #include "scenes/loading_cover.h"
 #include "scenes/menu_entries.h"
 #include "scenes/menu_options.h"
@@ -211,6 +212,7 @@ void register_main_menu() {
     add_quit_dialog(frame);
     add_menu_options(frame);
     add_cloud_backup(frame);
+    add_games_service(frame, hub);
   });
 }
 
