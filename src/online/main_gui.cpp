@@ -35,16 +35,14 @@ void MainGui::Update() {
   if (TimerF >= kStartWindowSeconds) return;
   TimerF += time().unscaled_delta_time;
   if (LoadLeveGO) LoadLeveGO->Connected_Bool = true;
-  if (once) return;
   // Without a picture of its own the player travels with the placeholder, which draws the default.
-  if (!saves().exists(tag_path(kOwn, tags::AvatarURL)))
+  if (!once && !saves().exists(tag_path(kOwn, tags::AvatarURL)))
     saves().save(tag_path(kOwn, tags::AvatarURL), std::string(kDummyAvatar));
-  if (Exchange) {
-    Exchange->GooglePlayAvatarURL = std::string(kDummyAvatar);
-    if (online_infos_collected() == 3) {
-      Exchange->SyncWithServer();
-      once = true;  // one upload a visit is enough
-    }
+  // The country may come a few frames late; one upload a visit is enough.
+  if (Exchange && !synced_ && online_infos_collected() == 3) {
+    Exchange->GooglePlayAvatarURL = saves().load_string(tag_path(kOwn, tags::AvatarURL));
+    Exchange->SyncWithServer();
+    synced_ = true;
   }
 }
 
@@ -60,7 +58,10 @@ void MainGui::TryLogin(std::string name) {
     show_picture(games_service().player_picture());
     LoggedIN = true;
     if (LoadLeveGO) LoadLeveGO->Connected_Bool = true;
-    if (Exchange && online_infos_collected() == 3) Exchange->SyncWithServer();
+    if (Exchange && !synced_ && online_infos_collected() == 3) {
+      Exchange->SyncWithServer();
+      synced_ = true;
+    }
     once = true;
   });
 }

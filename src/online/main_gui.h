@@ -35,6 +35,7 @@ class MainGui : public Component {
  private:
   Routine Get_Other_Player_Image(std::string Avatar_URL);
   void show_picture(std::shared_ptr<Texture> picture);
+  bool synced_ = false;  // the own online fighter was handed to the exchange on this visit
 };
 
 }  // namespace zub

@@ -3,6 +3,8 @@
 #include "scenes/empty_scene.h"
 #include "scenes/main_menu.h"
 #include "scenes/movie_scene.h"
+#include "scenes/multiplayer_menu.h"
+#include "scenes/multiplayer_selection.h"
 
 namespace zub {
 
@@ -10,6 +12,8 @@ void register_scenes() {
   register_empty_scene();
   register_main_menu();
   register_movie_scene();
+  register_multiplayer_menu();
+  register_multiplayer_selection();
 }
 
 }  // namespace zub

@@ -35,7 +35,7 @@ void report(const char* step, Clock::time_point since) {
 // The designer's records (fighters, items, moves) go to the assets as they are, for the game to read; their
 // loaders check them when the game starts and the tests check the committed ones.
 void copy_game_data(const std::filesystem::path& content, const std::filesystem::path& out) {
-  for (const char* folder : {"fighters", "items", "moves", "missions", "countries", "store"}) {
+  for (const char* folder : {"fighters", "items", "moves", "missions", "countries", "store", "online"}) {
     std::filesystem::remove_all(out / "content" / folder);
     std::filesystem::create_directories(out / "content");
     std::filesystem::copy(content / folder, out / "content" / folder,
