@@ -6,6 +6,7 @@
 #include "fighter/templates.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/settings.h"
+#include "platform/resources/resources.h"
 #include "scenes/scenes.h"
 #include "server_process.h"
 
@@ -15,6 +16,7 @@ class OnlineDriveTest : public DriveTest {
  protected:
   void SetUp() override {
     set_data_folder(folder.path() / "game");
+    resources::set_root(ZUB_ASSETS_DIR);
     set_templates(load_templates(ZUB_CONTENT_DIR));
     register_scenes();
     start_server();
