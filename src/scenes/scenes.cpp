@@ -1,6 +1,8 @@
 #include "scenes/scenes.h"
 
+#include "scenes/career_scenes.h"
 #include "scenes/empty_scene.h"
+#include "scenes/fight_scene.h"
 #include "scenes/main_menu.h"
 #include "scenes/movie_scene.h"
 #include "scenes/multiplayer_menu.h"
@@ -12,8 +14,15 @@ void register_scenes() {
   register_empty_scene();
   register_main_menu();
   register_movie_scene();
+<<<<<<< HEAD
   register_multiplayer_menu();
   register_multiplayer_selection();
+=======
+  register_fight_scene();
+  register_career_start_scene();
+  register_career_scene();
+  register_career_show_scene();
+>>>>>>> main
 }
 
 }  // namespace zub
