@@ -14,15 +14,12 @@ void register_scenes() {
   register_empty_scene();
   register_main_menu();
   register_movie_scene();
-<<<<<<< HEAD
-  register_multiplayer_menu();
-  register_multiplayer_selection();
-=======
   register_fight_scene();
   register_career_start_scene();
   register_career_scene();
   register_career_show_scene();
->>>>>>> main
+  register_multiplayer_menu();
+  register_multiplayer_selection();
 }
 
 }  // namespace zub
