@@ -17,6 +17,7 @@
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
 #include "scenes/cloud_backup.h"
+#include "scenes/daily_reward_panel.h"
 #include "scenes/games_service_panel.h"
 #include "scenes/loading_cover.h"
 #include "scenes/menu_entries.h"
@@ -46,6 +47,7 @@ constexpr float kGroupTitle = 26;
 constexpr float kGroupGap = 18;
 constexpr float kFullRoom = 600;    // the room beside the menu in which the fighter has full size
 constexpr float kPlateHeight = 84;  // the fighter's name under the podium
+constexpr glm::vec2 kDailyButtonAt{28 + 330 + 158, -118};  // after the games service's chip and buttons
 
 const char* group_title(MenuGroup group) {
   switch (group) {
@@ -213,6 +215,7 @@ void register_main_menu() {
     add_menu_options(frame);
     add_cloud_backup(frame);
     add_games_service(frame, hub);
+    add_daily_reward(frame, kDailyButtonAt);
   });
 }
 
