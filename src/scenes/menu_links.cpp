@@ -11,14 +11,6 @@
 #include "scenes/theme/parts.h"
 
 namespace zub {
-namespace {
-
-constexpr char32_t kLikeIcon = 0xF059F;  // web
-constexpr char32_t kRateIcon = 0xF0513;  // thumb-up
-constexpr char32_t kMailIcon = 0xF01EE;  // email
-
-}  // namespace
-
 My_Reward_Server_System* add_promotion(theme::ScreenFrame& frame) {
   Object& root = *frame.root;
   RectTransform* shade = theme::filler(root, "Promotion");
@@ -54,20 +46,20 @@ void add_link_buttons(theme::ScreenFrame& frame, float right_gap) {
     b->object().get<RectTransform>()->place({1, 1}, {1, 1}, {x, -20}, {64, 64});
     x -= 74;
   };
-  Button* mail = theme::icon_button(root, kMailIcon, "SUPPORT", {64, 64});
+  Button* mail = theme::icon_button(root, theme::icon::mail, "SUPPORT", {64, 64});
   place(mail);
   auto* support = mail->object().add<E_Mail>();
   support->Address = s.support_mail;
   ZUB_ACTION(mail, E_Mail, support, SendEmail);
 
-  Button* rate = theme::icon_button(root, kRateIcon, "RATE", {64, 64});
+  Button* rate = theme::icon_button(root, theme::icon::thumb_up, "RATE", {64, 64});
   place(rate);
   auto* rating = rate->object().add<OpenUrl>();
   rating->URL_STRING = s.rate_page;
   rating->RateBannerBool = true;
   ZUB_ACTION(rate, OpenUrl, rating, OpenURL_Func);
 
-  Button* like = theme::icon_button(root, kLikeIcon, "LIKE US", {64, 64});
+  Button* like = theme::icon_button(root, theme::icon::web, "LIKE US", {64, 64});
   place(like);
   auto* liking = like->object().add<OpenUrl>();
   liking->URL_STRING = s.like_page;

@@ -31,15 +31,22 @@ inline constexpr char32_t versus = 0xF0787;  // sword-cross
 inline constexpr char32_t defence = 0xF0780;
 inline constexpr char32_t timer = 0xF051B;
 inline constexpr char32_t power = 0xF0425;
+inline constexpr char32_t fist = 0xF0E47;   // hand-back-right: a ground strike
+inline constexpr char32_t elbow = 0xF0FD7;  // arm-flex
+inline constexpr char32_t hammer = 0xF08EA;
+inline constexpr char32_t hold = 0xF0341;      // lock-outline: a submission
+inline constexpr char32_t escape = 0xF046E;    // run-fast
+inline constexpr char32_t takedown = 0xF0D87;  // kabaddi
+inline constexpr char32_t rage = 0xF0238;      // fire
 inline constexpr char32_t cloud_sync = 0xF063F;
-inline constexpr char32_t offline = 0xF05AA;   // wifi-off
 inline constexpr char32_t calendar = 0xF00EF;  // calendar-check
 inline constexpr char32_t player = 0xF0009;    // account-circle
-inline constexpr char32_t games = 0xF0297;     // gamepad-variant
 inline constexpr char32_t podium = 0xF0D25;
 inline constexpr char32_t medal = 0xF0987;
 inline constexpr char32_t search = 0xF0349;  // magnify
-inline constexpr char32_t earth = 0xF01E7;
+inline constexpr char32_t web = 0xF059F;
+inline constexpr char32_t thumb_up = 0xF0513;
+inline constexpr char32_t mail = 0xF01EE;
 
 inline std::string text(char32_t code_point) { return utf8::encode({code_point}); }
 
