@@ -11,6 +11,8 @@
 #include "scenes/main_menu.h"
 #include "scenes/move_set_scene.h"
 #include "scenes/movie_scene.h"
+#include "scenes/multiplayer_menu.h"
+#include "scenes/multiplayer_selection.h"
 #include "scenes/store_scene.h"
 
 namespace zub {
@@ -29,6 +31,8 @@ void register_scenes() {
   register_career_start_scene();
   register_career_scene();
   register_career_show_scene();
+  register_multiplayer_menu();
+  register_multiplayer_selection();
 }
 
 }  // namespace zub
