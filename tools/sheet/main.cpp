@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
       fighter_pose.apply(*loaded[c], t, !stance);
       const glm::vec3 root = fighter->child("Bip001") ? fighter->child("Bip001")->position() : glm::vec3(0);
       const glm::vec3 middle{0, 1.0f, (root.z + distance) / 2};
-      side->object().set_position(middle + glm::vec3(2.6f, 0.1f, 0));
+      side->object().set_position(middle + glm::vec3(2.3f, 0.25f, -1.3f));
       side->object().look_at(middle);
       front->object().set_position(root + glm::vec3(0.3f, 1.15f, 2.7f));
       front->object().look_at(root + glm::vec3(0, 1.0f, 0));

@@ -207,6 +207,7 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
     clip.events = from.clip.events;
     clip.event_lines = from.clip.event_lines;
     clip.target = from.clip.target;
+    clip.far = from.clip.far;
   } else {
     if (own.empty()) file.fail(root, "a clip has keys, or mirrors or extends another");
     clip.keys = resolve_keys(file, own, poses);
