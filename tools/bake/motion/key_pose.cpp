@@ -114,7 +114,8 @@ FarVersion read_far(const ContentFile& file, const YAML::Node& node) {
   far.line = node.Mark().line + 1;
   far.distance = file.number(node, "distance", 0.5f, 2.5f);
   const YAML::Node& travel = node["travel"];
-  if (!travel || !travel.IsSequence() || travel.size() != 2) file.fail(node, "travel is [start, end] in seconds");
+  if (!travel || !travel.IsSequence() || travel.size() != 2)
+    file.fail(node, "travel is [start, end] in seconds");
   far.lunge.start = file.number(travel[0]);
   far.lunge.end = file.number(travel[1]);
   if (far.lunge.end <= far.lunge.start) file.fail(travel, "travel ends after it starts");
@@ -236,10 +237,13 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
     const std::string with = file.text_or(t, "with", "end");
     if (with != "end" && with != "knee" && with != "elbow")
       file.fail(t["with"], "a strike lands with its end, its knee or its elbow");
-    clip.target = StrikeTarget{
-        part == "head" ? TargetPart::head : part == "body" ? TargetPart::body : TargetPart::leg,
-        file.number(t, "distance", 0.5f, 2.5f),
-        with == "end" ? StrikeEnd::end : with == "knee" ? StrikeEnd::knee : StrikeEnd::elbow};
+    clip.target = StrikeTarget{part == "head"   ? TargetPart::head
+                               : part == "body" ? TargetPart::body
+                                                : TargetPart::leg,
+                               file.number(t, "distance", 0.5f, 2.5f),
+                               with == "end"    ? StrikeEnd::end
+                               : with == "knee" ? StrikeEnd::knee
+                                                : StrikeEnd::elbow};
   }
   if (root["far"]) clip.far = read_far(file, root["far"]);
   clip.duration = std::max(clip.keys.back().time, file.number_or(root, "duration", clip.duration, 0, 10));
@@ -321,7 +325,8 @@ std::vector<KeyClip> read_key_clips(const std::filesystem::path& folder) {
   for (RawClip& raw : raws) {
     resolve(raw, by_name, poses, 0);
     if (raw.clip.far) {
-      if (!raw.clip.target) raw.file->fail(raw.file->root()["far"], "a far version is of a strike with a target");
+      if (!raw.clip.target)
+        raw.file->fail(raw.file->root()["far"], "a far version is of a strike with a target");
       if (raw.clip.far->distance <= raw.clip.target->distance)
         raw.file->fail(raw.file->root()["far"], "the far version lands farther than the near one");
       clips.push_back(far_version(raw.clip));

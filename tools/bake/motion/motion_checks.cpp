@@ -137,8 +137,9 @@ void check_strikes(const KeyClip& clip, const BodySolver& solver, const BodyFram
     const float gap = target_gap(solver, stance, *clip.target, lands);
     if (gap > kArrives || gap < -kThrough)
       refuse(clip, line,
-             fmt::format("the {}{} lands {:.0f} cm from the target's {} at {:.2f} m (it must be within {:.0f} cm)",
-                         kEnds[*limb], with_name(*clip.target, *limb), gap * 100, part_name(clip.target->part),
+             fmt::format(
+                 "the {}{} lands {:.0f} cm from the target's {} at {:.2f} m (it must be within {:.0f} cm)",
+                 kEnds[*limb], with_name(*clip.target, *limb), gap * 100, part_name(clip.target->part),
                  clip.target->distance, kArrives * 100));
   }
 }
