@@ -8,6 +8,7 @@
 #include "platform/animation/animator.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
+#include "platform/scene/smooth_damp.h"
 #include "platform/ui/button.h"
 
 namespace zub::fight {
@@ -19,20 +20,6 @@ bool grappling_usable(float distance, bool takedown, int players_in_ring, bool o
   return distance > 0.35f && distance < 1.5f && (!takedown || players_in_ring == 2) && opponent_free &&
          !round_ending;
 }
-
-namespace {
-
-// A critically damped step toward target over the smoothing time, keeping its velocity.
-glm::vec3 smooth_toward(glm::vec3 from, glm::vec3 target, glm::vec3& velocity, float smooth_time, float dt) {
-  float omega = 2.0f / smooth_time, x = omega * dt;
-  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  glm::vec3 change = from - target;
-  glm::vec3 temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  return target + (change + temp) * decay;
-}
-
-}  // namespace
 
 void Controller::update_grappling_buttons() {
   InputScript* in = player_input();
@@ -53,7 +40,7 @@ void Controller::Update() {
   float dt = time().delta_time;
   if (ClinchPosFixBool && ClinchStayPos) {
     Object& p = PlayerAnimator->object();
-    p.set_position(smooth_toward(p.position(), ClinchStayPos->position(), SmoothV, 1.5f, dt));
+    p.set_position(smooth_damp(p.position(), ClinchStayPos->position(), SmoothV, 1.5f, dt));
     SmoothF += dt;
     if (SmoothF > 1.5f) {
       ClinchPosFixBool = false;

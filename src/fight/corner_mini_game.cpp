@@ -29,6 +29,11 @@ void CornerMiniGame::Awake() {
   show(false);
 }
 
+bool CornerMiniGame::fight_decided() const {
+  auto* health = Player_1 ? Player_1->get<HealthScript>() : nullptr;
+  return health && health->fight_decided();
+}
+
 bool CornerMiniGame::showing() const { return object().active_self(); }
 
 void CornerMiniGame::show(bool on) { object().set_active(on); }

@@ -93,6 +93,8 @@ class CornerMiniGame : public Component {
   void ResetMiniBarAll();
 
   bool showing() const;
+  // Once the fight is decided no contest goes on: the bar neither drains nor fills.
+  bool fight_decided() const;
 
   void Awake() override;
   void FixedUpdate() override;

@@ -46,6 +46,7 @@ void submission_tick(Object* victim, float tick, float factor) {
 }  // namespace
 
 void CornerMiniGame::ButtonPushEnergy() {
+  if (fight_decided()) return;
   CurrentSize += 1;
   set_height(CurrentSize * SizeMultiplicator);
   if (Player1_DMG_MiniGame) {
@@ -105,6 +106,7 @@ void CornerMiniGame::win_after_tap() {
 }
 
 void CornerMiniGame::FixedUpdate() {
+  if (fight_decided()) return;
   float dt = time().delta_time;
   timer += dt;
   if (timer > Interval) drain_tick();

@@ -2,7 +2,7 @@
 // How a fight was decided, as the life model reports it to the finale.
 namespace zub {
 
-enum class FightEnd { knockout, technical_knockout, submission };
+enum class FightEnd { knockout, technical_knockout, submission, decision };  // decision: on points
 
 struct FightDecision {
   FightEnd end = FightEnd::knockout;

@@ -21,6 +21,9 @@ InputScript::InputScript() {
   ZUB_EVENT(EndOfMovement);
   ZUB_EVENT(GotHitted2);
   ZUB_EVENT(KnockDown_SoundF);
+  ZUB_EVENT(HeadBlockBool);
+  ZUB_EVENT(BodyBlockBool);
+  ZUB_EVENT(LowKickBlock);
   on_event("BlockBreaker", [this](const EventArgs&) { PlayerAnimator->set_bool("BlockBreaker", false); });
   on_event("HardBreakFalse", [this](const EventArgs&) { PlayerAnimator->set_bool("HardBreak", false); });
   on_event("EndOFKO", [this](const EventArgs&) { PlayerAnimator->set_integer("KO", 0); });
@@ -86,6 +89,16 @@ void InputScript::GotHitted2() {
 
 void InputScript::KnockDown_SoundF() {
   if (KnockDownSoundGO && GroundKOSound) KnockDownSoundGO->play_one_shot(GroundKOSound);
+}
+
+void InputScript::HeadBlockBool() {
+  if (!AI_Bool && computer_block) computer_block(true);
+}
+void InputScript::BodyBlockBool() {
+  if (!AI_Bool && computer_block) computer_block(false);
+}
+void InputScript::LowKickBlock() {
+  if (!AI_Bool && computer_low_kick_block) computer_low_kick_block();
 }
 
 }  // namespace zub

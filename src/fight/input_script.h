@@ -5,6 +5,7 @@
 // player's three special buttons, the dodge of a strike, and the clips' other event endpoints. Each
 // fighter root carries one; the computer's has AI_Bool set.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,8 +67,9 @@ class InputScript : public Component {
   bool NoEventBool = false;          // a grappling move is running
   bool NotBetweenTheRounds = false;  // set during a round break: strike frames do nothing
   bool YouCanCounterBool = false;
-  float IdleTimer = 0;       // seconds
-  int AttackInt_Passiv = 0;  // reaction code of the last armed strike
+  bool NoPunchesKnockedOn = false;  // staggering after a stun (or worn out): no strike acts
+  float IdleTimer = 0;              // seconds
+  int AttackInt_Passiv = 0;         // reaction code of the last armed strike
 
   // Animation events.
   void AttackFunction(int AttackInt);
@@ -82,6 +84,13 @@ class InputScript : public Component {
   void EndOfMovement();
   void GotHitted2();
   void KnockDown_SoundF();
+  // The player's strike clips give the computer a chance to block (head or body) or to check a low
+  // kick; the computer's own clips carry the same events and do nothing with them.
+  void HeadBlockBool();
+  void BodyBlockBool();
+  void LowKickBlock();
+  std::function<void(bool head)> computer_block;
+  std::function<void()> computer_low_kick_block;
 
   // The special buttons (bound on the player's fight screen).
   void SuperBtn1() { special_button(0); }

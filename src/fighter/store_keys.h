@@ -34,6 +34,10 @@ inline constexpr std::string_view VeryFirstTime2 = "VeryFirstTime2";
 inline constexpr std::string_view Created_Fighter = "Created_Fighter";
 inline constexpr std::string_view TutorialVisited = "TutorialVisited";
 inline constexpr std::string_view DownloadContent2 = "DownloadContent2";
+// The tutorial: its reward paid (0 or 1), the lesson set a button chose, and the exit's choice.
+inline constexpr std::string_view CompletedTutorial = "CompletedTutorial";
+inline constexpr std::string_view TutorialChoosen = "TutorialChoosen";
+inline constexpr std::string_view FirstTimeTutorialEnded = "FirstTimeTutorialEnded";
 
 // Fight setup.
 inline constexpr std::string_view Player1 = "Player1";  // the player's fighter name
@@ -61,6 +65,13 @@ inline std::string permanent_boost(std::string_view fighter) {
 // The player's settings: 0 on, 1 off.
 inline constexpr std::string_view SoundSetting = "SoundSetting";
 inline constexpr std::string_view MusicSetting = "MusicSetting";
+// The fight's display: 1 HIGH, 2 MEDIUM, 3 LOW; shadows 1 ON, 2 OFF (0 until the options first start);
+// the window's size when they first started, the base of the quality; the fight camera's angle, from 0.
+inline constexpr std::string_view QualitySetting = "QualitySetting";
+inline constexpr std::string_view ShadowSetting = "ShadowSetting";
+inline constexpr std::string_view StartResultionX = "StartResultionX";
+inline constexpr std::string_view StartResultionY = "StartResultionY";
+inline constexpr std::string_view CameraAngleSetting = "CameraAngleSetting";
 // The loading screen's tip shown last, from 0.
 inline constexpr std::string_view Tips = "Tips";
 
@@ -75,6 +86,23 @@ inline constexpr std::string_view TournamentDone = "TournamentDone";
 inline constexpr std::string_view ChallangeDone = "ChallangeDone";
 inline constexpr std::string_view MultiplayerDone = "MultiplayerDone";
 inline constexpr std::string_view SpecialDone = "SpecialDone";
+// A finished ladder: 1 once its last stage has been won and paid.
+inline constexpr std::string_view Complete_LW_Challenge = "Complete_LW_Challenge";
+inline constexpr std::string_view Complete_MW_Challenge = "Complete_MW_Challenge";
+inline constexpr std::string_view Complete_HW_Challenge = "Complete_HW_Challenge";
+inline constexpr std::string_view Complete_Rumble_Challenge = "Complete_Rumble_Challenge";
+inline constexpr std::string_view Complete_Tournamnet_LW = "Complete_Tournamnet_LW";
+inline constexpr std::string_view Complete_Tournamnet_MW = "Complete_Tournamnet_MW";
+inline constexpr std::string_view Complete_Tournamnet_HW = "Complete_Tournamnet_HW";
+inline constexpr std::string_view Complete_Tournamnet_Rumble = "Complete_Tournamnet_Rumble";
+// The finale's big celebration of a ladder's final: 1 once it has been celebrated.
+inline constexpr std::string_view Challange_LW_Once = "Challange_LW_Once";
+inline constexpr std::string_view Challange_MW_Once = "Challange_MW_Once";
+inline constexpr std::string_view Challange_HW_Once = "Challange_HW_Once";
+inline constexpr std::string_view Challange_Rumble_Once = "Challange_Rumble_Once";
+inline constexpr std::string_view Tournament_LW_Once = "Tournament_LW_Once";
+// Fights since the last full-screen ad: 0 or 1 between fights.
+inline constexpr std::string_view Shown_Ads = "Shown_Ads";
 }  // namespace keys
 
 // Plain preferences.
@@ -105,6 +133,9 @@ inline constexpr std::string_view DailyRewardFile2 = "DailyRewardFile2";
 inline std::string move_levels(std::string_view fighter) { return std::string("ALL_MY_MOVES") += fighter; }
 inline std::string owned_styles(std::string_view fighter) { return std::string("ALL_MY_COACHES") += fighter; }
 inline std::string career(std::string_view fighter) { return std::string(fighter) += "Career"; }
+// Followed by the fighter's Name: the files counting the fights it won and lost by a finish (tag "Count").
+inline std::string wins(std::string_view fighter) { return std::string("WINS") += fighter; }
+inline std::string losses(std::string_view fighter) { return std::string("LOOSES") += fighter; }
 }  // namespace files
 
 // Tags of a fighter file, in the order the fighter-file writer writes them, then the tags that other
@@ -148,6 +179,7 @@ inline constexpr std::string_view AvatarURL = "AvatarURL";
 inline constexpr std::string_view GooglePlayName = "GooglePlayName";
 inline constexpr std::string_view Stage = "Stage";  // challenge and tournament stage files
 inline constexpr std::string_view CareerStage = "CareerStage";
+inline constexpr std::string_view Count = "Count";  // the win and loss files
 }  // namespace tags
 
 }  // namespace zub

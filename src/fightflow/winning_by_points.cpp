@@ -1,6 +1,7 @@
 #include "fightflow/winning_by_points.h"
 
 #include "fight/controller.h"
+#include "fight/health_script.h"
 #include "fight/input_script.h"
 #include "fight/touch_script.h"
 #include "fightflow/round_timer.h"
@@ -12,6 +13,8 @@ namespace {
 
 void stop_fighter(Object* root) {
   if (!root) return;
+  // The fight is decided on the cards: a blow still under way costs nothing and finishes no one.
+  if (auto* health = root->get<HealthScript>()) health->decide();
   if (auto* input = root->get<InputScript>()) input->set_enabled(false);
   if (auto* animator = root->get<Animator>()) animator->set_bool("StopFightBool", true);
 }
@@ -24,6 +27,8 @@ void disable_beside(Object& object) {
 }  // namespace
 
 void WinningByPoints::WinPoints() {
+  stop_fighter(Player1);
+  stop_fighter(Player2);
   if (MiniGameGO) MiniGameGO->set_active(false);
   if (ask(seams.computer_on_ground)) call(seams.end_ground_phase);
   call(seams.points_to_board, Player1Points, Player2Points);
@@ -32,8 +37,6 @@ void WinningByPoints::WinPoints() {
   disable_beside<RoundTimer>(object());
   disable_beside<TouchScript>(object());
   call(seams.stop_round_break);
-  stop_fighter(Player1);
-  stop_fighter(Player2);
   call(seams.stop_computer);
   start_routine(DelayLogo());
   call(seams.bell);

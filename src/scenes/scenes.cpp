@@ -1,9 +1,17 @@
 #include "scenes/scenes.h"
 
 #include "scenes/empty_scene.h"
+#include "scenes/fight_scene.h"
+#include "scenes/main_menu.h"
+#include "scenes/movie_scene.h"
 
 namespace zub {
 
-void register_scenes() { register_empty_scene(); }
+void register_scenes() {
+  register_empty_scene();
+  register_main_menu();
+  register_movie_scene();
+  register_fight_scene();
+}
 
 }  // namespace zub

@@ -123,7 +123,15 @@ void LoadLevel::Play2Anims() {
 
 void LoadLevel::cover() { show(DelayBool ? UIBlockerGO : LoadingScreen); }
 
-void LoadLevel::load(std::string target) { start_routine(StartLoading(std::move(target))); }
+void LoadLevel::load(std::string target) {
+  // A menu that is not in the game yet: the main menu, or the empty scene, stands in for it.
+  for (std::string_view fallback : {scene_names::MainMenu, scene_names::EmptyScene}) {
+    if (Engine::has_scene(target)) break;
+    log::warn("no scene \"{}\"; going to \"{}\"", target, fallback);
+    target = std::string(fallback);
+  }
+  start_routine(StartLoading(std::move(target)));
+}
 
 Routine LoadLevel::StartLoading(std::string LevelName) {
   if (DelayBool) {

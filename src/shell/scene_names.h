@@ -16,5 +16,7 @@ inline constexpr std::string_view Tournament_Fighter = "Tournament_Fighter";
 inline constexpr std::string_view Tournament_Tree = "Tournament_Tree";
 inline constexpr std::string_view Zub_GameScene = "Zub_GameScene";
 inline constexpr std::string_view EmptyScene = "EmptyScene";
+inline constexpr std::string_view Customization = "Customization";
+inline constexpr std::string_view Tutorial = "Tutorial";
 
 }  // namespace zub::scene_names

@@ -18,7 +18,7 @@ answers=$(printf '%s\n' "$script" | "$drive" --data "$data/one" --seed 5 --size 
 [ "$(wc -l <<<"$answers")" = 5 ] || fail "five answers expected, got: $answers"
 grep -qvx '{"ok":.*}' <<<"$answers" && fail "a line on standard output is not an answer: $answers"
 grep -qx '{"ok":true,"value":"Vusk Amrado"}' <<<"$answers" || fail "get did not read what set wrote: $answers"
-grep -qx '{"ok":false,"error":"not available yet"}' <<<"$answers" || fail "fight should not be there yet: $answers"
+grep -qx '{"ok":false,"error":"no fight on show"}' <<<"$answers" || fail "fight without a fight should refuse: $answers"
 grep -q '"frames":30,' <<<"$answers" || fail "wait 0.5 runs 30 frames: $answers"
 
 hash() { sed -n 's/.*"hash":"\([0-9a-f]*\)".*/\1/p' <<<"$1"; }

@@ -49,8 +49,8 @@ TEST_F(SceneCommands, RefusalsNameTheirCause) {
   };
   const Case cases[] = {
       {"frobnicate", "unknown command: frobnicate"},
-      {"fight", "not available yet"},
-      {"until phase walk-in 3", "not available yet"},
+      {"fight", "no fight on show"},
+      {"until phase sparring 3", "unknown phase: sparring"},
       {"until weather sunny 3", "unknown condition: weather"},
       {"until", "usage: until KIND ... LIMIT"},
       {"until scene DriveTestHall", "usage: until scene NAME LIMIT"},
@@ -136,8 +136,12 @@ TEST_F(SceneCommands, HelpListsWhatIsStillToCome) {
   const auto& usages = help["commands"];
   EXPECT_NE(std::find(usages.begin(), usages.end(), "wait SECONDS"), usages.end());
   const auto& missing = help["not_available"];
-  EXPECT_NE(std::find(missing.begin(), missing.end(), "fight"), missing.end());
   EXPECT_EQ(std::find(missing.begin(), missing.end(), "wait"), missing.end());
+  // Whatever it lists is refused as still to come.
+  for (const auto& name : missing) {
+    if (name.get<std::string>().rfind("until ", 0) == 0) continue;
+    EXPECT_EQ(run(name.get<std::string>())["error"], "not available yet") << name;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "fighter.h"
 #include "flags.h"
 #include "gloves.h"
+#include "intro.h"
 #include "logo.h"
 #include "output_folder.h"
 #include "overlays.h"
@@ -34,7 +35,7 @@ void report(const char* step, Clock::time_point since) {
 // The designer's records (fighters, items, moves) go to the assets as they are, for the game to read; their
 // loaders check them when the game starts and the tests check the committed ones.
 void copy_game_data(const std::filesystem::path& content, const std::filesystem::path& out) {
-  for (const char* folder : {"fighters", "items", "moves", "missions", "countries"}) {
+  for (const char* folder : {"fighters", "items", "moves", "missions", "countries", "store"}) {
     std::filesystem::remove_all(out / "content" / folder);
     std::filesystem::create_directories(out / "content");
     std::filesystem::copy(content / folder, out / "content" / folder,
@@ -126,6 +127,7 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   report("models", models_start);
   bake_flags(content, flags, out);
   bake_logos(content, out);
+  bake_intro(content, out);
   const auto venues_start = Clock::now();
   bake_venues(content, out);
   report("venues", venues_start);

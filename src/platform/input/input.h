@@ -38,6 +38,8 @@ class Input {
   bool key_down(std::string_view name) const;
   bool key_held(std::string_view name) const;
   bool key_up(std::string_view name) const;
+  // Some key went down this frame (screens that any key skips).
+  bool any_key_down() const { return !down_.empty(); }
 
   // The back key (Escape, or the driver's back): true for exactly one frame.
   bool back() const { return back_; }

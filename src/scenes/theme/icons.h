@@ -30,6 +30,7 @@ inline constexpr char32_t chest = 0xF0726;
 inline constexpr char32_t versus = 0xF0787;  // sword-cross
 inline constexpr char32_t defence = 0xF0780;
 inline constexpr char32_t timer = 0xF051B;
+inline constexpr char32_t power = 0xF0425;
 
 inline std::string text(char32_t code_point) { return utf8::encode({code_point}); }
 

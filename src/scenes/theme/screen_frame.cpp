@@ -1,5 +1,6 @@
 #include "scenes/theme/screen_frame.h"
 
+#include "scenes/theme/back_key.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/palette.h"
@@ -80,7 +81,14 @@ ScreenFrame screen_frame(Scene& scene, std::string title, FrameOptions options) 
   frame.root = scene.create("Canvas");
   frame.canvas = frame.root->add<Canvas>();
   Object& root = *frame.root;
-  if (!options.behind_3d) backdrop(root);
+  if (options.behind_3d) {
+    // The backdrop gets a canvas of its own, drawn before the 3D view.
+    Object* behind = scene.create("BackdropCanvas");
+    behind->add<Canvas>()->behind_3d = true;
+    backdrop(*behind);
+  } else {
+    backdrop(root);
+  }
 
   RectTransform* header = node(root, "Header");
   header->anchor_min = {0, 1};
@@ -98,6 +106,7 @@ ScreenFrame screen_frame(Scene& scene, std::string title, FrameOptions options) 
   if (options.back) {
     frame.back = icon_button(header->object(), icon::back, "BACK", {148, 64});
     frame.back->object().get<RectTransform>()->place({0, 1}, {0, 1}, {margin, -20}, {148, 64});
+    bind_back_key(*frame.back);
     title_left += 148 + 24;
   }
   // The title takes the room between the way back and the wallet.

@@ -21,7 +21,7 @@ struct ScreenFrame {
   Canvas* canvas = nullptr;
   Object* root = nullptr;
   RectTransform* body = nullptr;  // below the header, with the screen's margins
-  Button* back = nullptr;         // bind the way back with ZUB_ACTION; none without one
+  Button* back = nullptr;  // bind the way back with ZUB_ACTION (the back key presses it); none without one
   Text* title = nullptr;
   Wallet wallet;
 };
@@ -29,7 +29,8 @@ struct ScreenFrame {
 struct FrameOptions {
   bool back = true;
   bool wallet = true;
-  // A 3D fighter lit in the middle: the backdrop then lies behind the 3D view.
+  // A 3D fighter lit in the middle: the backdrop then lies on a canvas of its own behind the 3D view,
+  // whose camera keeps what is drawn (theme/fighter_stage.h).
   bool behind_3d = false;
 };
 

@@ -1,0 +1,59 @@
+#pragma once
+// The pieces the fight scene is built from, each made by one file of the scene.
+#include <vector>
+
+#include "fightflow/spawn_script.h"
+
+namespace zub {
+
+class Button;
+class Canvas;
+class HealthScript;
+class Image;
+class InputScript;
+class Object;
+class RectTransform;
+class Scene;
+class StartScript;
+class Text;
+
+// The ring's solid parts: the canvas, the ropes as walls, and the count of fighters inside.
+void build_ring_physics(Scene& scene);
+
+// A fighter root with its fight components and its volumes, not yet wearing a body.
+FighterRig build_fighter_root(Scene& scene, bool computer, glm::vec3 at, float yaw_degrees);
+// The two fighters' components told of each other.
+void pair_fighters(FighterRig& player, FighterRig& opponent);
+
+// One fighter's bars on the fight screen.
+struct HealthBars {
+  RectTransform *life = nullptr, *recovery = nullptr, *energy = nullptr;
+  Text* life_text = nullptr;
+  Image* body = nullptr;  // the critical icon, tinted as the counter fills
+  Text* name = nullptr;
+  // The fighter's life model draws into them.
+  void bind(HealthScript& health) const;
+};
+
+// The fight screen.
+struct FightHud {
+  HealthBars player, opponent;
+  Canvas* canvas = nullptr;
+  Object* bars = nullptr;      // both fighters' bars, shown while a round runs
+  Object* controls = nullptr;  // the stick and the special buttons
+  Object* stick = nullptr;
+  Object* clock_plate = nullptr;  // the clock and the round
+  Text* clock = nullptr;
+  Text* round = nullptr;
+  Button* skip = nullptr;
+  Object* score = nullptr;  // the round cards, shown in the break
+  std::vector<Text*> player_cards, opponent_cards;
+};
+FightHud build_fight_hud(Scene& scene);
+// The special buttons of the player's controls.
+void build_special_buttons(FightHud& hud, InputScript& player);
+
+// Lights of the ring; the gym is lit brighter.
+void build_ring_lights(Scene& scene);
+
+}  // namespace zub

@@ -1,0 +1,128 @@
+// `fight`: the state of the fight on show; `until phase PHASE LIMIT`; and the fighters' share of the
+// state hash.
+#include <fmt/format.h>
+
+#include "drive/driver.h"
+#include "drive/state_hash.h"
+#include "fight/health_script.h"
+#include "fight/input_script.h"
+#include "fightflow/fight_phase.h"
+#include "fightflow/round_timer.h"
+#include "fightflow/spawn_script.h"
+#include "fightflow/start_script.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/object.h"
+#include "platform/ui/text.h"
+#include "scenes/fight_scene.h"
+
+namespace zub::drive {
+namespace {
+
+StartScript* round_flow(Driver& driver) {
+  Scene* scene = driver.engine().active_scene();
+  Object* logic = scene ? scene->find(kFightLogicObject) : nullptr;
+  return logic ? logic->get<StartScript>() : nullptr;
+}
+
+StartScript& require_fight(Driver& driver) {
+  StartScript* start = round_flow(driver);
+  if (!start) throw CommandError("no fight on show");
+  return *start;
+}
+
+Json vec(glm::vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+Json states(const Animator* a) {
+  Json names = Json::array();
+  if (!a) return names;
+  for (int layer = 0; layer < a->layer_count(); ++layer)
+    names.push_back(std::string(a->current_state(layer).name));
+  return names;
+}
+
+Json fighter(const RoundFighter& f, const FighterStats& record, float strength) {
+  const HealthScript* h = f.health;
+  const HitTally& t = f.input->tally;
+  return Json{{"Name", record.Name},
+              {"life", h->life},
+              {"StartLife", h->StartLife},
+              {"energy", h->energy},
+              {"StartEnergy", h->StartEnergy},
+              {"DefenceValue", h->DefenceValue},
+              {"MaxStepsCounter", h->MaxStepsCounter},
+              {"CriticalCounter", h->CriticalCounter},
+              {"TotalStrength", strength},
+              {"TotalPunches", t.TotalPunches},
+              {"TotalKicks", t.TotalKicks},
+              {"TotalPunchesStarted", t.TotalPunchesStarted},
+              {"TotalKicksStarted", t.TotalKicksStarted},
+              {"TotalBlocks", t.TotalBlocks},
+              {"position", vec(f.root->position())},
+              {"states", states(f.animator)}};
+}
+
+const char* ending_name(FightEnd end) {
+  switch (end) {
+    case FightEnd::knockout:
+      return "ko";
+    case FightEnd::technical_knockout:
+      return "tko";
+    case FightEnd::submission:
+      return "submission";
+    case FightEnd::decision:
+      return "decision";
+  }
+  return "";
+}
+
+Json fight(Driver& driver, const Args& args) {
+  args.expect(0);
+  StartScript& s = require_fight(driver);
+  const SpawnScript& spawn = *s.spawn;
+  const RoundTimer* timer = s.timer;
+  Json answer{{"phase", std::string(phase_name(s.phase()))},
+              {"round", timer ? std::min(timer->RoundsInt1, kRounds) : 1},
+              {"clock", timer && timer->RoundTimerText ? timer->RoundTimerText->text : std::string()},
+              {"distance", glm::distance(s.player.root->position(), s.opponent.root->position())},
+              {"player", fighter(s.player, spawn.Script_Prefab_Player1, spawn.TotalStrengthP1)},
+              {"opponent", fighter(s.opponent, spawn.Script_Prefab_Player2, spawn.TotalStrengthP2)}};
+  if (s.outcome) answer["ending"] = ending_name(s.outcome->end);
+  return answer;
+}
+
+void hash_fighter(StateHash& hash, const RoundFighter& f) {
+  const glm::vec3 p = f.root->position();
+  const glm::quat q = f.root->rotation();
+  for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, f.health->life, f.health->energy})
+    hash.add(static_cast<double>(v));
+  hash.add(static_cast<std::int64_t>(f.health->CriticalCounter));
+  for (int layer = 0; layer < f.animator->layer_count(); ++layer) {
+    const StateInfo state = f.animator->current_state(layer);
+    hash.add(state.name);
+    hash.add(static_cast<double>(state.normalized_time));
+  }
+}
+
+}  // namespace
+
+ZUB_DRIVE_COMMANDS(fight) {
+  table.command("fight", "fight", fight);
+  table.condition("phase", "until phase PHASE LIMIT", [](Driver& driver, const Args& args) {
+    args.expect(1);
+    const auto wanted = parse_phase(args.word(0));
+    if (!wanted) throw CommandError(fmt::format("unknown phase: {}", args.word(0)));
+    return std::function<bool()>([&driver, phase = *wanted] {
+      StartScript* s = round_flow(driver);
+      return s && s->phase() == phase;
+    });
+  });
+  table.hash_part("fighters", [](Driver& driver, StateHash& hash) {
+    if (StartScript* s = round_flow(driver)) {
+      hash_fighter(hash, s->player);
+      hash_fighter(hash, s->opponent);
+      hash.add(static_cast<std::int64_t>(s->phase()));
+    }
+  });
+}
+
+}  // namespace zub::drive
