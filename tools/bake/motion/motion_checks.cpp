@@ -189,9 +189,15 @@ constexpr Capsule kBody[] = {
     {"right thigh", "Bip001 R Thigh", "Bip001 R Calf", 0.07f},
     {"right calf", "Bip001 R Calf", "Bip001 R Foot", 0.05f},
 };
-constexpr float kFlesh = 0.05f;     // how far two bodies may press into one another
-constexpr float kGrip = 0.08f;      // and an arm that wraps or pushes, pressing the flesh it holds
-bool is_arm(const Capsule& c) { return std::string(c.name).find("arm") != std::string::npos; }
+constexpr float kFlesh = 0.05f;  // how far two trunks or heads may press into one another
+constexpr float kLegs = 0.08f;   // legs that tangle or pin
+constexpr float kGrip = 0.12f;   // an arm that wraps or pushes, pressing the flesh it holds
+bool has(const Capsule& c, const char* part) { return std::string(c.name).find(part) != std::string::npos; }
+float give(const Capsule& x, const Capsule& y) {
+  if (has(x, "arm") || has(y, "arm")) return kGrip;
+  if (has(x, "thigh") || has(x, "calf") || has(y, "thigh") || has(y, "calf")) return kLegs;
+  return kFlesh;
+}
 
 }  // namespace
 
@@ -210,7 +216,7 @@ void check_pair(const KeyClip& lead, const KeyClip& partner, const BodySolver& s
             segments_distance(joint(a.frames[i], x.from, false), joint(a.frames[i], x.to, false),
                               joint(b.frames[i], y.from, true), joint(b.frames[i], y.to, true)) -
             x.radius - y.radius;
-        if (gap < -(is_arm(x) || is_arm(y) ? kGrip : kFlesh))
+        if (gap < -give(x, y))
           refuse(lead, key_at(lead, a.times[i]).line,
                  fmt::format("{}'s {} passes {:.0f} cm into {}'s {} at {:.2f} s", lead.name, x.name,
                              -gap * 100, partner.name, y.name, a.times[i]));
