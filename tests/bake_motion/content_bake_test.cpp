@@ -144,5 +144,35 @@ TEST_F(ContentBake, EveryMoveAndCodeReachesItsState) {
   EXPECT_EQ(reactions.size(), 17u) << "each hit code has its own reaction";
 }
 
+// The grappling layer holds every state that the ground game reads by name, each with a clip, and the
+// clinch codes start their holds.
+TEST_F(ContentBake, GrapplingLayerHoldsTheGroundGamesStates) {
+  const auto c = controller("NewBoxerAC 1");
+  ASSERT_TRUE(c);
+  const Layer& grappling = c->layers[5];
+  for (const char* name :
+       {"ClinchIdleDefnder", "IdleAttacker", "IdleDefender", "GroundLeftJab", "Ground_RightJab",
+        "GroundHammerLeft", "GroundHammerRight", "ElbowLeft", "ElbowRight", "LeftPunchDefender",
+        "RightPunchDefender", "ClinchIdleA", "ClinchIdleP", "Guitine Attacker Idle", "GuitineDefenderIdle",
+        "ArmBarLooped", "ArmBarLoppedPassiv", "KneeBarAttackerIdle", "KneeBarDefenderIdle"}) {
+    const int s = c->state_index(5, name);
+    ASSERT_GE(s, 0) << name;
+    EXPECT_EQ(grappling.states[static_cast<size_t>(s)].motions.size(), 1u) << name << " has its clip";
+  }
+  const int code = c->parameter_index("SubmissionInt");
+  const std::map<int, std::string> holds = {{200, "ClinchIdleAttacker"},
+                                            {201, "ClinchIdleDefnder"},
+                                            {202, "ClinchKneeAttacker"},
+                                            {203, "ClinchKneeDefender"}};
+  for (const auto& [value, name] : holds) {
+    bool found = false;
+    for (const Transition& t : grappling.transitions)
+      if (t.from == -1 && t.conditions.size() == 1 && t.conditions[0].parameter == code &&
+          t.conditions[0].threshold == static_cast<float>(value))
+        found |= grappling.states[static_cast<size_t>(t.to)].name == name;
+    EXPECT_TRUE(found) << "SubmissionInt " << value << " starts " << name;
+  }
+}
+
 }  // namespace
 }  // namespace zub::bake
