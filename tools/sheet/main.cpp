@@ -47,6 +47,22 @@ Camera* add_camera(Scene& scene, const char* name) {
   return c;
 }
 
+// At a strike frame: each hand's and foot's distance from the partner's head and from the line of his
+// trunk, metres between the joints (the surfaces are nearer by the two bodies' thickness).
+void print_reach(Object& fighter, Object& partner, const std::string& clip, float t) {
+  auto at = [](Object& body, const char* bone) {
+    Object* o = body.descendant(bone);
+    return o ? o->position() : glm::vec3(0);
+  };
+  const glm::vec3 head = at(partner, "Bip001 Head"), low = at(partner, "Bip001 Spine"), high = at(partner, "Bip001 Neck");
+  for (const char* end : {"Bip001 L Hand", "Bip001 R Hand", "Bip001 L Foot", "Bip001 R Foot"}) {
+    const glm::vec3 p = at(fighter, end), line = high - low;
+    const float u = std::clamp(glm::dot(p - low, line) / glm::dot(line, line), 0.0f, 1.0f);
+    std::printf("%s %.2f s %s: head %.2f m, trunk %.2f m\n", clip.c_str(), t, end, glm::length(p - head),
+                glm::length(p - (low + u * line)));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +80,8 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "the PNG to write");
   app.add_option("--distance", distance, "metres from root to root of the partner");
   app.add_option("--frames", count, "evenly spread frames per clip, besides the event frames");
+  bool reach = false;
+  app.add_flag("--reach", reach, "print where each hand and foot is at every strike, against the partner");
   CLI11_PARSE(app, argc, argv);
 
   resources::set_root(assets);
@@ -147,6 +165,9 @@ int main(int argc, char** argv) {
         engine.frame(false);
         sheet.place(column, row + v, view.capture());
       }
+      if (reach)
+        for (const ClipEvent& e : loaded[c]->events)
+          if (e.function == "AttackFunction" && std::abs(e.time - t) < 0.01f) print_reach(*fighter, *partner, clips[c], t);
       int slot = 0;
       for (const ClipEvent& e : loaded[c]->events)
         if (std::abs(e.time - t) < 0.01f)
