@@ -113,7 +113,7 @@ class HealthScript : public Component {
   std::vector<std::string> PunchImage, KickImage, GroundImage, SubmissionImage;
   std::vector<std::string> Elbow_Images, Hammer_Images;
   std::string ClinchImage, Clinch_Knee_Image;
-  int SuperPunchIntervall = 5;  // blows per stand-up button
+  int SuperPunchIntervall = 3;  // blows per stand-up button
   int SuperPunchHits = 0;
   int SuperPunchBtnCounter = 0;  // the button filled next, 0 to 2
   int SpecialGenerationCounter = 0;

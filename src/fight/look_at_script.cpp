@@ -42,6 +42,10 @@ void LookAtScript::FixedUpdate() {
   if (++noteachFrame % kStepsPerWork != 0) return;
   if (!OtherOpponent) return;
   Distance = glm::distance(OtherOpponent->position(), object().position());
+  // Strikes blend their near and far versions by the distance they have to cover when they start; it
+  // stays while a strike plays, as the far version steps in.
+  if (PlayerAnimator && PlayerAnimator->current_state(2).is_name("NoAttack"))
+    PlayerAnimator->set_float("ReachDistance", Distance);
   if (FacingSmmoth) {
     T += kStepsPerWork * time().delta_time;
     TimerFloat = T / kSmoothRamp;

@@ -55,6 +55,8 @@ glm::vec4 laser_colour(VenueColour c) {
 
 const VenueNames& venue_names(Venue v) { return kVenues[static_cast<std::size_t>(v)]; }
 
+std::optional<VenueChoice> Arena_Script::next_fight;
+
 void Arena_Script::Awake() {
   VenueSetup setup;
   const std::string fighter = protected_prefs().get_string(keys::Current_Career_Fighter);
@@ -64,7 +66,8 @@ void Arena_Script::Awake() {
   setup.online_event = protected_prefs().get_int(keys::MultiplayerEvent);
   setup.draw = random().range(0, 1000);
   const auto mode = current_game_mode();
-  chosen = choose_venue(mode, setup).value_or(scene_venue);
+  chosen = next_fight ? *next_fight : choose_venue(mode, setup).value_or(scene_venue);
+  next_fight.reset();
 
   const VenueNames& names = venue_names(chosen.venue);
   auto model = Model::load(names.model);

@@ -36,6 +36,9 @@ class Arena_Script : public Component {
   Object* AnnouncerGO = nullptr;  // removed in the gym
   // The scene's own arrangement, kept where the mode names no venue.
   VenueChoice scene_venue{Venue::big, VenueColour::blue};
+  // A venue asked for the next fight scene whatever the mode says (the gym, which no mode picks, for
+  // a lesson or a look at it); used once.
+  static std::optional<VenueChoice> next_fight;
   // Results.
   VenueChoice chosen;
   Object* venue = nullptr;         // the house's root

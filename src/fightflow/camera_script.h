@@ -14,9 +14,11 @@ class Object;
 inline constexpr float kCameraNearest = 2.344005f;  // metres from the fighters' midpoint
 inline constexpr float kCameraFarthest = 4;
 inline constexpr float kRingInside = 4.151f;  // |x| and |z| within this: inside the ropes
-inline constexpr float kInsideHeight = 1.25f, kOutsideHeight = 2.05f;    // over the midpoint
-inline constexpr float kInsideLook = 1.15f, kOutsideLook = 1.35f;        // the look point's divisor
-inline constexpr float kPlayerHurtAngle = 70, kOpponentHurtAngle = 110;  // degrees
+inline constexpr float kInsideHeight = 1.25f, kOutsideHeight = 2.05f;  // over the midpoint
+// The look point's height over the midpoint is the camera's divided by these: low enough inside the
+// ropes that the nearer fighter's feet stay in the picture.
+inline constexpr float kInsideLook = 1.4f, kOutsideLook = 1.5f;
+inline constexpr float kPlayerHurtAngle = 70, kOpponentHurtAngle = 110;             // degrees
 inline constexpr float kFollowTime = 0.45f, kReturnTime = 0.3f, kReturnFor = 1.5f;  // seconds
 inline constexpr float kDriftEvery = 1, kShakeFor = 0.45f, kRollTime = 5;
 

@@ -14,6 +14,8 @@
 namespace zub {
 namespace {
 
+constexpr float kFistReach = 0.07f;  // metres from the wrist to the middle of the glove
+
 // Puts an object under a bone, keeping the offset it was given from the bone.
 void onto(Object* o, Object& model, std::string_view bone) {
   if (!o) return;
@@ -28,11 +30,15 @@ void onto(Object* o, Object& model, std::string_view bone) {
   o->set_local(at, turn);
 }
 
-// A forearm's volume sits at the fist: past the wrist, along the forearm, as the bones rest unrotated.
+// A forearm's volume sits in the glove: a fist's width past the wrist, along the forearm, as the
+// bones rest unrotated.
 void onto_fist(Object* o, Object& model, std::string_view forearm, std::string_view hand) {
   onto(o, model, forearm);
   Object* h = model.descendant(hand);
-  if (o && h) o->set_local_position(h->local_position() * 1.3f);
+  if (!o || !h) return;
+  const glm::vec3 wrist = h->local_position();
+  const float length = glm::length(wrist);
+  if (length > 0) o->set_local_position(wrist * ((length + kFistReach) / length));
 }
 
 }  // namespace

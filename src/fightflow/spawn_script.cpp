@@ -121,7 +121,8 @@ void SpawnScript::build_player(FighterStats record) {
   for (Text* t : player.name_texts)
     if (t) t->text = shown_surname(r.Surname);
   build_body(player, r);
-  if (player.input) player.input->DodgeChance = dodge_chance(unboosted.Speed);
+  // The player evades a strike only inside the dodge window that he opens himself.
+  if (player.input) player.input->DodgeChance = 0;
   const float s = player_speed_factor(unboosted.Speed);
   if (startscript) startscript->Player1SpeedF = s;
   if (opponent.health) opponent.health->GroundPunchIntervall2 = kGroundStepsBase - r.GroundStepsInt;

@@ -51,7 +51,7 @@ void heal(HealthScript* h, float& given) {
   h->LifeFloat = given;
   h->UpdateLife();
   h->GetEnergy(200);
-  h->StartEnergy = break_start_energy(h->StartEnergy, h->MaxEnergyPool);
+  h->StartEnergy = break_start_energy(h->StartEnergy);
 }
 
 }  // namespace

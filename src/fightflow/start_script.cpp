@@ -45,10 +45,7 @@ float break_heal(float life, float start_life) {
   return life * kBreakHealShare + start_life * kBreakHealStart;
 }
 
-float break_start_energy(float start_energy, float pool) {
-  const float raised = start_energy * kBreakStaminaRise;
-  return raised * kBreakStaminaRise > pool ? pool : raised;
-}
+float break_start_energy(float start_energy) { return start_energy * kBreakStaminaRise; }
 
 void StartScript::Start() {
   BetweenTheRoundBool = false;

@@ -80,8 +80,9 @@ inline constexpr float kBreakStaminaRise = 1.05f;  // each break raises the stam
 
 // The life given back in the corner to a fighter with this life of start_life.
 float break_heal(float life, float start_life);
-// The stamina ceiling after a break: 5 % higher, never above the pool the fight started with.
-float break_start_energy(float start_energy, float pool);
+// The stamina ceiling after a break: 5 % higher, so that the stamina, refilled to the old ceiling, is
+// not quite full when the next round starts.
+float break_start_energy(float start_energy);
 
 class StartScript : public Component {
  public:

@@ -53,8 +53,8 @@ Camera* camera(Scene& scene, const char* name, glm::vec3 at, glm::vec3 look, flo
 Object* corner_shot(Scene& scene, const char* name, glm::vec3 fighter, glm::vec3 toward, float side) {
   const glm::vec3 front = glm::normalize(toward - fighter);
   const glm::vec3 across = glm::normalize(glm::cross(glm::vec3(0, 1, 0), front));
-  const glm::vec3 at = fighter + front * 2.6f + across * side + glm::vec3(0, 1.55f, 0);
-  return &camera(scene, name, at, fighter + glm::vec3(0, 1.35f, 0), 44)->object();
+  const glm::vec3 at = fighter + front * 3.4f + across * side + glm::vec3(0, 1.5f, 0);
+  return &camera(scene, name, at, fighter + glm::vec3(0, 0.95f, 0), 44)->object();
 }
 
 Object* stool_mark(Scene& scene, const char* name, glm::vec3 at) {
@@ -151,6 +151,9 @@ void build(Scene& scene) {
   Object* corners = scene.create("BetweenRounds");
   Object* player_stool = stool_mark(scene, "Player1SittingPos", kPlayerStool);
   Object* opponent_stool = stool_mark(scene, "Player2SittingPos", kOpponentStool);
+  // The stools stand behind the sitting places, toward the corner posts.
+  build_stool(scene, corners, kPlayerStool + glm::normalize(kPlayerStool * glm::vec3(1, 0, 1)) * 0.2f);
+  build_stool(scene, corners, kOpponentStool + glm::normalize(kOpponentStool * glm::vec3(1, 0, 1)) * 0.2f);
   corners->set_active(false);
 
   FightHud hud = build_fight_hud(scene);
@@ -258,6 +261,8 @@ void build(Scene& scene) {
     follow->GroundBool = false;
     follow->CamShakingBool = false;
   };
+
+  build_grappling({&scene, &player, &opponent, &hud, controller, touch, start, follow, decision, spawn});
 }
 
 }  // namespace

@@ -109,12 +109,14 @@ FighterRig build_fighter_root(Scene& scene, bool computer, glm::vec3 at, float y
   root->add<FixRotationOnKeyFrame>();
 
   // Volumes, placed on the bones by the spawn; the offsets are from each bone.
-  rig.body = body_volume(scene, root, "BodyCollider", body_tag, 0.2f, 0.75f, {0, 0.18f, 0.02f});
-  rig.head = body_volume(scene, root, "Head", body_tag, 0.13f, 0.3f, {0, 0.1f, 0.02f});
+  // A strike lands when the glove arrives within ten centimetres of the skin: the volumes that take
+  // blows reach that far past it.
+  rig.body = body_volume(scene, root, "BodyCollider", body_tag, 0.25f, 0.8f, {0, 0.16f, 0.04f});
+  rig.head = body_volume(scene, root, "Head", body_tag, 0.17f, 0.38f, {0, 0.1f, 0.04f});
   rig.left_leg_body = body_volume(scene, root, "LowerLegPassiv_Left", body_tag, 0.07f, 0.4f, {0, -0.2f, 0});
   rig.right_leg_body = body_volume(scene, root, "LowerLegPassiv_Right", body_tag, 0.07f, 0.4f, {0, -0.2f, 0});
-  rig.left_arm_hit = limb(scene, root, "LeftArm", computer, 0.07f, 0.18f, {0, 0, 0});
-  rig.right_arm_hit = limb(scene, root, "RightArm", computer, 0.07f, 0.18f, {0, 0, 0});
+  rig.left_arm_hit = limb(scene, root, "LeftArm", computer, 0.1f, 0.2f, {0, 0, 0});
+  rig.right_arm_hit = limb(scene, root, "RightArm", computer, 0.1f, 0.2f, {0, 0, 0});
   rig.left_leg_hit = limb(scene, root, "LowerLegLeg_Left", computer, 0.08f, 0.45f, {0, -0.22f, 0});
   rig.right_leg_hit = limb(scene, root, "LowerLegLeg_Right", computer, 0.08f, 0.45f, {0, -0.22f, 0});
   return rig;

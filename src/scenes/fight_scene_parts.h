@@ -16,6 +16,12 @@ class RectTransform;
 class Scene;
 class StartScript;
 class Text;
+class TouchScript;
+class CameraScript;
+class WinningByPoints;
+namespace fight {
+class Controller;
+}
 
 // The ring's solid parts: the canvas, the ropes as walls, and the count of fighters inside.
 void build_ring_physics(Scene& scene);
@@ -53,7 +59,27 @@ FightHud build_fight_hud(Scene& scene);
 // The special buttons of the player's controls.
 void build_special_buttons(FightHud& hud, InputScript& player);
 
-// Lights of the ring; the gym is lit brighter.
+// Lights of the ring.
 void build_ring_lights(Scene& scene);
+// A corner stool, standing on the canvas at a point.
+Object* build_stool(Scene& scene, Object* parent, glm::vec3 at);
+
+// What the fight scene has built, for the parts that are added to it afterwards.
+struct FightParts {
+  Scene* scene = nullptr;
+  FighterRig *player = nullptr, *opponent = nullptr;
+  FightHud* hud = nullptr;
+  fight::Controller* controller = nullptr;
+  TouchScript* touch = nullptr;
+  StartScript* start = nullptr;
+  CameraScript* camera = nullptr;
+  WinningByPoints* decision = nullptr;
+  SpawnScript* spawn = nullptr;
+};
+
+// The ground game: the struggle bar, both fighters' takedowns, ground blows and holds with their
+// buttons, the rage of each fighter and the random ground button, connected to the round flow, the
+// camera and the computer opponent.
+void build_grappling(const FightParts& parts);
 
 }  // namespace zub

@@ -1,8 +1,15 @@
 // The light over the ring: a key light with shadows from above the ring, a cool rim light from
 // behind, and a warm lamp over the canvas that falls off toward the ropes.
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/render/light.h"
+#include "platform/render/mesh_combine.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/shapes.h"
 #include "platform/scene/scene.h"
 #include "scenes/fight_scene_parts.h"
+
+#include <cmath>
 
 namespace zub {
 
@@ -33,6 +40,25 @@ void build_ring_lights(Scene& scene) {
   o->color = {1, 0.97f, 0.92f};
   o->intensity = 1.1f;
   o->range = 9.0f;
+}
+
+Object* build_stool(Scene& scene, Object* parent, glm::vec3 at) {
+  // A round seat at the height the corner pose sits at, on three splayed legs.
+  static const auto seat = shapes::cylinder(0.2f, 0.05f, 20), leg = shapes::cylinder(0.022f, 0.56f, 8);
+  std::vector<CombineEntry> parts{{seat.get(), glm::translate(glm::mat4(1), {0, 0.5f, 0})}};
+  for (int i = 0; i < 3; ++i) {
+    const float a = glm::radians(120.0f * static_cast<float>(i));
+    const glm::vec3 foot(0.19f * std::sin(a), 0, 0.19f * std::cos(a));
+    parts.push_back({leg.get(), glm::translate(glm::mat4(1), foot) *
+                                    glm::rotate(glm::mat4(1), 0.25f, glm::cross(glm::vec3(0, 1, 0), -foot))});
+  }
+  auto wood = std::make_shared<Material>(Shading::lit, "Stool");
+  wood->set_color("_Color", {0.16f, 0.15f, 0.15f, 1});
+  wood->set_float("_Glossiness", 0.4f);
+  Object* stool = scene.create("Stool", parent);
+  stool->set_position(at);
+  stool->add<MeshRenderer>(combine_meshes(parts), std::vector{wood});
+  return stool;
 }
 
 }  // namespace zub

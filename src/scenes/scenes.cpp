@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/career_scenes.h"
 #include "scenes/empty_scene.h"
 #include "scenes/fight_scene.h"
 #include "scenes/main_menu.h"
@@ -12,6 +13,9 @@ void register_scenes() {
   register_main_menu();
   register_movie_scene();
   register_fight_scene();
+  register_career_start_scene();
+  register_career_scene();
+  register_career_show_scene();
 }
 
 }  // namespace zub

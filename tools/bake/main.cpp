@@ -10,6 +10,7 @@
 #include "bake_motion.h"
 #include "bake_venues.h"
 #include "bodies_content.h"
+#include "career/career_content.h"
 #include "content_file.h"
 #include "fighter.h"
 #include "flags.h"
@@ -35,7 +36,9 @@ void report(const char* step, Clock::time_point since) {
 // The designer's records (fighters, items, moves) go to the assets as they are, for the game to read; their
 // loaders check them when the game starts and the tests check the committed ones.
 void copy_game_data(const std::filesystem::path& content, const std::filesystem::path& out) {
-  for (const char* folder : {"fighters", "items", "moves", "missions", "countries", "store"}) {
+  // A roster too small for a career ladder would only show once a player reached it.
+  zub::load_career_content(content, zub::load_templates(content).fighters);
+  for (const char* folder : {"fighters", "items", "moves", "missions", "countries", "store", "career"}) {
     std::filesystem::remove_all(out / "content" / folder);
     std::filesystem::create_directories(out / "content");
     std::filesystem::copy(content / folder, out / "content" / folder,

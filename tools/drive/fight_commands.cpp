@@ -6,6 +6,7 @@
 #include "drive/state_hash.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
+#include "fightflow/arena_script.h"
 #include "fightflow/fight_phase.h"
 #include "fightflow/round_timer.h"
 #include "fightflow/spawn_script.h"
@@ -103,9 +104,34 @@ void hash_fighter(StateHash& hash, const RoundFighter& f) {
   }
 }
 
+// `venue NAME [COLOUR]`: the venue of the next fight scene, whatever the game mode would pick.
+Json venue(Driver&, const Args& args) {
+  if (args.size() < 1 || args.size() > 2) throw CommandError(fmt::format("usage: {}", args.usage()));
+  static const std::pair<const char*, Venue> venues[] = {
+      {"gym", Venue::gym}, {"small", Venue::small}, {"medium", Venue::medium}, {"big", Venue::big}};
+  static const std::pair<const char*, VenueColour> colours[] = {{"blue", VenueColour::blue},
+                                                                {"red", VenueColour::red},
+                                                                {"green", VenueColour::green},
+                                                                {"yellow", VenueColour::yellow}};
+  VenueChoice choice{Venue::big, VenueColour::none};
+  bool found = false;
+  for (auto [name, v] : venues)
+    if (args.word(0) == name) choice.venue = v, found = true;
+  if (!found) throw CommandError(fmt::format("unknown venue: {}", args.word(0)));
+  if (args.size() == 2) {
+    found = false;
+    for (auto [name, c] : colours)
+      if (args.word(1) == name) choice.colour = c, found = true;
+    if (!found) throw CommandError(fmt::format("unknown colour: {}", args.word(1)));
+  }
+  Arena_Script::next_fight = choice;
+  return Json::object();
+}
+
 }  // namespace
 
 ZUB_DRIVE_COMMANDS(fight) {
+  table.command("venue", "venue gym|small|medium|big [blue|red|green|yellow]", venue);
   table.command("fight", "fight", fight);
   table.condition("phase", "until phase PHASE LIMIT", [](Driver& driver, const Args& args) {
     args.expect(1);

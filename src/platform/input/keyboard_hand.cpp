@@ -61,6 +61,8 @@ std::vector<FingerEvent> KeyboardHand::step(const Keys& keys, const TouchTargets
     if (!t) t = targets.find("ground" + digit);
     if (t) tap(t->centre);
   }
+  if (keys.pressed("4"))
+    if (auto t = targets.find("takedown")) tap(t->centre);
   if (keys.pressed("E")) dodge_until_ = frame_ + dodge_frames;
 
   std::vector<FingerEvent> out;

@@ -31,6 +31,13 @@ inline constexpr char32_t versus = 0xF0787;  // sword-cross
 inline constexpr char32_t defence = 0xF0780;
 inline constexpr char32_t timer = 0xF051B;
 inline constexpr char32_t power = 0xF0425;
+inline constexpr char32_t fist = 0xF0E47;   // hand-back-right: a ground strike
+inline constexpr char32_t elbow = 0xF0FD7;  // arm-flex
+inline constexpr char32_t hammer = 0xF08EA;
+inline constexpr char32_t hold = 0xF0341;      // lock-outline: a submission
+inline constexpr char32_t escape = 0xF046E;    // run-fast
+inline constexpr char32_t takedown = 0xF0D87;  // kabaddi
+inline constexpr char32_t rage = 0xF0238;      // fire
 
 inline std::string text(char32_t code_point) { return utf8::encode({code_point}); }
 
