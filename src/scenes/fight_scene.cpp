@@ -102,7 +102,9 @@ RoundFighter round_fighter(const FighterRig& rig) {
   return {rig.root, rig.animator, rig.root->get<Rigidbody>(), rig.input, rig.health, rig.look};
 }
 
-void build(Scene& scene) {
+}  // namespace
+
+FightParts build_fight_scene(Scene& scene) {
   build_ring_lights(scene);
   build_ring_physics(scene);
 
@@ -262,11 +264,15 @@ void build(Scene& scene) {
     follow->CamShakingBool = false;
   };
 
-  build_grappling({&scene, &player, &opponent, &hud, controller, touch, start, follow, decision, spawn});
+  // The parts keep the rigs and the screen by value; the pointers below point into them.
+  FightParts parts{&scene, player, opponent, hud, controller, touch, start, follow, decision, spawn};
+  build_grappling(parts);
+  return parts;
 }
 
-}  // namespace
-
-void register_fight_scene() { Engine::register_scene(std::string(scene_names::Zub_GameScene), build); }
+void register_fight_scene() {
+  Engine::register_scene(std::string(scene_names::Zub_GameScene),
+                         [](Scene& scene) { build_fight_scene(scene); });
+}
 
 }  // namespace zub

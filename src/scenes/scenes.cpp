@@ -1,5 +1,7 @@
 #include "scenes/scenes.h"
 
+#include "scenes/tutorial_scene.h"
+
 #include "scenes/career_scenes.h"
 #include "scenes/customization.h"
 #include "scenes/empty_scene.h"
@@ -10,6 +12,7 @@
 namespace zub {
 
 void register_scenes() {
+  register_tutorial_scene();
   register_empty_scene();
   register_main_menu();
   register_customization();
