@@ -269,6 +269,7 @@ void StartScript::decided(const FightDecision& decision) {
 
 void StartScript::fight_over() {
   decided_ = true;
+  show(AttackBtnsGO, false);  // nothing is left to press
   StartGameBool = StartDelaybool = false;
   StartOutViewTimerBool = RedViewTimerBool = StartNewRoundTimerBool = false;
 }
