@@ -211,6 +211,7 @@ void build(Scene& scene) {
   start->RedCornerCam = red_corner;
   start->BlueCornerCam = blue_corner;
   start->BetweenRoundAllGO = corners;
+  start->LogoTransitionGO = hud.logo;
   start->Player1SittingPos = player_stool;
   start->Player2SittingPos = opponent_stool;
   start->WarmingUpList = {1, 2, 3, 4, 5};

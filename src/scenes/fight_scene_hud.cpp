@@ -5,6 +5,8 @@
 
 #include "fight/health_script.h"
 #include "fight/input_script.h"
+#include "fightflow/logo_wipe.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "scenes/fight_scene_parts.h"
@@ -129,6 +131,15 @@ FightHud build_fight_hud(Scene& scene) {
   RectTransform* controls = theme::filler(*root, "Controls");
   hud.controls = &controls->object();
   hud.stick = &theme::stick(*hud.controls)->object();
+  // The game's mark that sweeps over the cut to the ring and to the corners.
+  RectTransform* logo = theme::node(*root, "LogoWipe");
+  logo->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {620, 310});
+  Image* mark = logo->object().add<Image>();
+  mark->sprite = Sprite::load("Logo/zub");
+  mark->preserve_aspect = true;
+  logo->object().add<LogoWipe>();
+  logo->object().set_active(false);
+  hud.logo = &logo->object();
   hud.skip = theme::button(*root, theme::ButtonKind::secondary, "SKIP", {168, 60}, theme::icon::next);
   hud.skip->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 28}, {168, 60});
   return hud;
