@@ -55,7 +55,7 @@ HealthBars side(Object& screen, bool right) {
   // The critical icon: white when fresh, red as the counter nears a stun.
   RectTransform* icon = theme::node(p, "Critical");
   icon->place({1 - edge, 1}, {1 - edge, 1}, {right ? 10.0f : -10.0f, -4}, {40, 40});
-  h.body = theme::disc(icon->object(), {1, 1, 1, 1});
+  h.body = theme::disc(theme::filler(icon->object(), "Disc")->object(), {1, 1, 1, 1});
   theme::icon_label(icon->object(), theme::icon::fighter, 30, theme::color::backdrop);
   // The bars: a track, the recoverable part, the life over it, the stamina under.
   bar(p, "LifeTrack", -46, kLifeHeight, theme::color::rgb(0x22252E), right);
