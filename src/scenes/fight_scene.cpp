@@ -12,6 +12,7 @@
 #include "fight/touch_script.h"
 #include "fightflow/arena_script.h"
 #include "fightflow/camera_script.h"
+#include "fightflow/computer_in_fight.h"
 #include "fightflow/fighter_marks.h"
 #include "fightflow/ring_fade.h"
 #include "fightflow/round_points.h"
@@ -27,6 +28,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "scenes/fight_scene_end.h"
 #include "scenes/fight_scene_parts.h"
 #include "shell/scene_names.h"
 
@@ -112,7 +114,9 @@ RoundFighter round_fighter(const FighterRig& rig) {
   return {rig.root, rig.animator, rig.root->get<Rigidbody>(), rig.input, rig.health, rig.look};
 }
 
-void build(Scene& scene) {
+}  // namespace
+
+FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   build_ring_lights(scene);
   build_ring_physics(scene);
 
@@ -275,16 +279,32 @@ void build(Scene& scene) {
   player.health->seams.lock_attacks = [controller](bool locked, bool critical) {
     if (critical) controller->NoPunchesKnockedOn = locked;
   };
+  add_computer_to_fight(*opponent.root, {spawn,
+                                         start,
+                                         &rounds,
+                                         {.player = player.root,
+                                          .controller = controller,
+                                          .touch = touch,
+                                          .joystick = hud.stick,
+                                          .ring = start->PlayerMId_Script,
+                                          .ring_middle = &start->PlayerMId_Script->object()}});
   start->seams.camera_reset = [follow] {
     follow->GroundBool = false;
     follow->CamShakingBool = false;
   };
 
-  build_grappling({&scene, &player, &opponent, &hud, controller, touch, start, follow, decision, spawn});
+  // The parts keep the rigs and the screen by value; the pointers below point into them.
+  FightParts parts{&scene, player, opponent, hud, controller, touch, start, follow, decision, spawn};
+  build_grappling(parts);
+  if (options.fight_end)
+    build_fight_end(scene, {logic, spawn, start, decision, &player, &opponent, &hud, arena, main, follow,
+                            sounds, announcer, cheering, controller, touch});
+  return parts;
 }
 
-}  // namespace
-
-void register_fight_scene() { Engine::register_scene(std::string(scene_names::Zub_GameScene), build); }
+void register_fight_scene() {
+  Engine::register_scene(std::string(scene_names::Zub_GameScene),
+                         [](Scene& scene) { build_fight_scene(scene, {}); });
+}
 
 }  // namespace zub
