@@ -261,7 +261,8 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
     HealthSeams& s = h->seams;
     s.decide_fight = [start, player, opponent](const FightDecision& d) {
       // A finished fighter's head no longer follows the other.
-      for (Object* root : {player.root, opponent.root}) root->get<HeadLookController>()->set_enabled(false);
+      for (Object* root : {player.root, opponent.root})
+        if (auto* look = root->get<HeadLookController>()) look->set_enabled(false);
       start->decided(d);
     };
     s.hide_round_clock = [clock_plate] { clock_plate->set_active(false); };

@@ -86,7 +86,8 @@ TEST_F(BotFight, OnlyTheDodgeWindowSlipsTheComputersStrikes) {
   bool slipped_unasked = false;
   for (int i = 0; i < 160 && !slipped_unasked; ++i) {
     ok("wait 0.05");
-    slipped_unasked = slipping() && i > 12;  // after the last window's slip has played out
+    // After the last window has closed (0.6 s) and a slip it started at its very end has played out.
+    slipped_unasked = slipping() && i > 26;
   }
   EXPECT_FALSE(slipped_unasked);
 }
