@@ -78,6 +78,9 @@ TEST_F(FightEnd, AKnockoutWinEndsOnABoardThatNamesTheWinnerPaysAndLeadsOn) {
   const int silver = ok("get protected Silver")["value"];
   EXPECT_GT(silver, 0);
   EXPECT_EQ(ok("get protected ShowCoins")["value"], silver);
+  // The missions were checked: the first quick-fight win is done (no game mode counts as a quick fight).
+  EXPECT_EQ(ok("get save MissionName.txt?tag=QF_FirstWin")["value"], 1);
+  EXPECT_EQ(ok("get save MissionName.txt?tag=QF_KO")["value"], 1);
   EXPECT_TRUE(has_button("LoadLevel.LoadLevelFunc(Zub_GameScene)"));
   ok("press LoadLevel.Exit_InGame");
   const drive::Json left = ok("until scene MainMenu 10");  // the quick fight's menu is not built yet
