@@ -156,7 +156,7 @@ ResultsBoardUi results_board(Object& canvas) {
   stat_row(card, "ALL STRIKES", kRowsTop - 2 * kRowStep, b.Strikes);
 
   // Both currencies always have their line, so the card keeps its shape whatever the fight paid.
-  b.TotalPointsText = money_line(card, "Silver", -140, icon::coin, color::text, "SILVER", nullptr);
+  b.TotalPointsText = money_line(card, "Silver", -140, icon::diamond, color::silver, "SILVER", nullptr);
   b.TotalGoldText = money_line(card, "Gold", 140, icon::coin, color::gold, "GOLD", &b.GoldIcon);
 
   // The ways out.
