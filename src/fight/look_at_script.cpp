@@ -43,8 +43,10 @@ void LookAtScript::FixedUpdate() {
   if (++noteachFrame % kStepsPerWork != 0) return;
   if (!OtherOpponent) return;
   Distance = glm::distance(OtherOpponent->position(), object().position());
-  // Strikes blend their near and far versions by it, so a blow reaches the body wherever it stands.
-  if (PlayerAnimator && PlayerAnimator->has_parameter("ReachDistance"))
+  // Strikes blend their near and far versions by the distance they have to cover when they start; it
+  // stays while a strike plays, as the far version steps in. A strike aims through its target.
+  if (PlayerAnimator && PlayerAnimator->has_parameter("ReachDistance") &&
+      PlayerAnimator->current_state(2).is_name("NoAttack"))
     PlayerAnimator->set_float("ReachDistance", Distance + kReachMargin);
   if (FacingSmmoth) {
     T += kStepsPerWork * time().delta_time;

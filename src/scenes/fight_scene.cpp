@@ -12,6 +12,7 @@
 #include "fight/touch_script.h"
 #include "fightflow/arena_script.h"
 #include "fightflow/camera_script.h"
+#include "fightflow/computer_in_fight.h"
 #include "fightflow/fighter_marks.h"
 #include "fightflow/ring_fade.h"
 #include "fightflow/round_points.h"
@@ -115,7 +116,7 @@ RoundFighter round_fighter(const FighterRig& rig) {
 
 }  // namespace
 
-FightParts build_fight_scene(Scene& scene) {
+FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   build_ring_lights(scene);
   build_ring_physics(scene);
 
@@ -277,6 +278,15 @@ FightParts build_fight_scene(Scene& scene) {
   player.health->seams.lock_attacks = [controller](bool locked, bool critical) {
     if (critical) controller->NoPunchesKnockedOn = locked;
   };
+  add_computer_to_fight(*opponent.root, {spawn,
+                                         start,
+                                         &rounds,
+                                         {.player = player.root,
+                                          .controller = controller,
+                                          .touch = touch,
+                                          .joystick = hud.stick,
+                                          .ring = start->PlayerMId_Script,
+                                          .ring_middle = &start->PlayerMId_Script->object()}});
   start->seams.camera_reset = [follow] {
     follow->GroundBool = false;
     follow->CamShakingBool = false;
@@ -285,14 +295,13 @@ FightParts build_fight_scene(Scene& scene) {
   // The parts keep the rigs and the screen by value; the pointers below point into them.
   FightParts parts{&scene, player, opponent, hud, controller, touch, start, follow, decision, spawn};
   build_grappling(parts);
+  if (options.fight_end) build_fight_end(parts);
   return parts;
 }
 
 void register_fight_scene() {
-  Engine::register_scene(std::string(scene_names::Zub_GameScene), [](Scene& scene) {
-    FightParts parts = build_fight_scene(scene);
-    build_fight_end(parts);
-  });
+  Engine::register_scene(std::string(scene_names::Zub_GameScene),
+                         [](Scene& scene) { build_fight_scene(scene, {}); });
 }
 
 }  // namespace zub

@@ -88,6 +88,9 @@ struct FightParts {
 void build_grappling(FightParts& parts);
 
 // The whole fight scene, as "Zub_GameScene" builds it; the tutorial builds it too and changes it.
-FightParts build_fight_scene(Scene& scene);
+struct FightSceneOptions {
+  bool fight_end = true;  // the finale, the results board and the pause
+};
+FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options);
 
 }  // namespace zub

@@ -18,8 +18,12 @@
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/image.h"
+#include "scenes/cloud_backup.h"
+#include "scenes/daily_reward_panel.h"
+#include "scenes/games_service_panel.h"
 #include "scenes/loading_cover.h"
 #include "scenes/menu_entries.h"
+#include "scenes/menu_links.h"
 #include "scenes/menu_options.h"
 #include "scenes/theme/back_key.h"
 #include "scenes/theme/buttons.h"
@@ -45,8 +49,10 @@ constexpr float kRowHeight = 64;
 constexpr float kLeadHeight = 80;  // the first way of the fight group
 constexpr float kGroupTitle = 26;
 constexpr float kGroupGap = 18;
-constexpr float kFullRoom = 600;    // the room beside the menu in which the fighter has full size
-constexpr float kPlateHeight = 84;  // the fighter's name under the podium
+constexpr float kFullRoom = 600;       // the room beside the menu in which the fighter has full size
+constexpr float kPlateHeight = 84;     // the fighter's name under the podium
+constexpr float kLinksRightGap = 594;  // left of the header's own buttons
+constexpr glm::vec2 kDailyButtonAt{28 + 330 + 158, -118};  // after the games service's chip and buttons
 
 const char* group_title(MenuGroup group) {
   switch (group) {
@@ -237,6 +243,11 @@ void register_main_menu() {
     // The quit question binds the back key first, so that an open options panel closes before it.
     add_quit_dialog(frame);
     add_menu_options(frame);
+    add_cloud_backup(frame);
+    add_games_service(frame, hub);
+    add_daily_reward(frame, kDailyButtonAt);
+    add_link_buttons(frame, kLinksRightGap);
+    add_promotion(frame);
   });
 }
 

@@ -138,7 +138,7 @@ void leave_button(Object& screen) {
 
 void build(Scene& scene) {
   Arena_Script::next_fight = VenueChoice{Venue::gym, VenueColour::none};
-  FightParts p = build_fight_scene(scene);
+  FightParts p = build_fight_scene(scene, {.fight_end = false});
   p.spawn->TutorialBool = true;
   // No walk-in, bell or rounds: the lessons run the fight.
   p.start->set_enabled(false);

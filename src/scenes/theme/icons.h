@@ -48,6 +48,15 @@ inline constexpr char32_t hold = 0xF0341;      // lock-outline: a submission
 inline constexpr char32_t escape = 0xF046E;    // run-fast
 inline constexpr char32_t takedown = 0xF0D87;  // kabaddi
 inline constexpr char32_t rage = 0xF0238;      // fire
+inline constexpr char32_t cloud_sync = 0xF063F;
+inline constexpr char32_t calendar = 0xF00EF;  // calendar-check
+inline constexpr char32_t player = 0xF0009;    // account-circle
+inline constexpr char32_t podium = 0xF0D25;
+inline constexpr char32_t medal = 0xF0987;
+inline constexpr char32_t search = 0xF0349;  // magnify
+inline constexpr char32_t web = 0xF059F;
+inline constexpr char32_t thumb_up = 0xF0513;
+inline constexpr char32_t mail = 0xF01EE;
 
 inline std::string text(char32_t code_point) { return utf8::encode({code_point}); }
 
