@@ -22,6 +22,7 @@
 #include "fightflow/sounds.h"
 #include "fightflow/start_script.h"
 #include "fightflow/winning_by_points.h"
+#include "online/online_events.h"
 #include "platform/audio/source.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
@@ -322,6 +323,11 @@ void build_fight_end(FightParts& parts) {
     b->Player2_WinningByPoints = opponent_points;
   };
   b->check_missions = [b](const BoardOutcome& o) { return check_the_missions(*b, o); };
+  // An online win pays its event's gold and online ability points.
+  for (const OnlineEvent& e : online_content().events) {
+    b->Gold_Prices_Int.push_back(e.gold);
+    b->Abillity_Int.push_back(e.ability);
+  }
 
   SpawnScript* spawn = parts.spawn;
   const HitTally* player_tally = &parts.player.input->tally;
