@@ -297,9 +297,7 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   // The parts keep the rigs and the screen by value; the pointers below point into them.
   FightParts parts{&scene, player, opponent, hud, controller, touch, start, follow, decision, spawn};
   build_grappling(parts);
-  if (options.fight_end)
-    build_fight_end(scene, {logic, spawn, start, decision, &player, &opponent, &hud, arena, main, follow,
-                            sounds, announcer, cheering, controller, touch});
+  if (options.fight_end) build_fight_end(parts);
   return parts;
 }
 
