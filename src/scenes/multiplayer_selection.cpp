@@ -117,9 +117,11 @@ GetImageScript* avatar_disc(Object& root, float screen_x) {
   r->pivot = {0.5f, 1};
   r->position = {0, -124};
   r->size = {72, 72};
-  theme::ring(r->object(), theme::color::gold)->raycast_target = false;
+  // The ring comes with the picture, so an empty frame never shows.
   RectTransform* pic = theme::filler(r->object(), "Picture", {4, 4, 4, 4});
   pic->object().add<Image>()->raycast_target = false;
+  RectTransform* ring = theme::filler(pic->object(), "Ring", {-4, -4, -4, -4});
+  theme::ring(ring->object(), theme::color::gold)->raycast_target = false;
   pic->object().set_active(false);
   return pic->object().add<GetImageScript>();
 }
