@@ -7,6 +7,7 @@
 #include "fighter/game_modes.h"
 #include "fighter/store_keys.h"
 #include "fighter/templates.h"
+#include "online/check_online.h"
 #include "online/fake_multiplayer.h"
 #include "online/get_image_script.h"
 #include "online/upload_db_multiplayer.h"
@@ -162,6 +163,7 @@ Object* not_found_panel(Object& root, LoadLevel* hub) {
 void register_multiplayer_selection() {
   Engine::register_scene(std::string(scene_names::MultiPlayerSelection), [](Scene& scene) {
     Object* game = scene.create("GameLogic");
+    game->add<check_online>();
     auto* hub = game->add<LoadLevel>();
     add_loading_cover(scene).attach(*hub);
 

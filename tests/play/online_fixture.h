@@ -5,6 +5,7 @@
 #include "drive_fixture.h"
 #include "fighter/templates.h"
 #include "platform/device/data_folder.h"
+#include "platform/device/network.h"
 #include "platform/device/settings.h"
 #include "platform/resources/resources.h"
 #include "scenes/scenes.h"
@@ -24,6 +25,7 @@ class OnlineDriveTest : public DriveTest {
   void TearDown() override {
     server.reset();
     set_settings({});
+    set_network_unreachable(false);
   }
   void start_server(std::vector<std::string> extra = {}) {
     server.reset();

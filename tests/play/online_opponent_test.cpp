@@ -50,5 +50,15 @@ TEST_F(OnlineOpponent, WithNoOpponentEverDownloadedTheSearchSaysSoAndLeadsBack) 
   EXPECT_EQ(get_int("protected", "Gold"), 500);
 }
 
+TEST_F(OnlineOpponent, OfflineTheEventsGiveWayAndTheSearchLeadsToTheMainMenu) {
+  set_network_unreachable(true);
+  ok("load Multiplayer");
+  ok("until text \"NO CONNECTION\" 1");
+  EXPECT_EQ(run("press OnlineEvents.Enter")["ok"], false);
+  ok("load MultiPlayerSelection");
+  ok("wait 0.1");
+  EXPECT_EQ(ok("screen")["scene"], "MainMenu");
+}
+
 }  // namespace
 }  // namespace zub::testing
