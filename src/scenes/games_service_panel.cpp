@@ -35,6 +35,7 @@ struct Chip {
   Image* picture = nullptr;
   Text* name = nullptr;
   Text* hint = nullptr;
+  Image* flag = nullptr;
 };
 
 Chip player_chip(Object& root) {
@@ -149,7 +150,7 @@ MainGui* add_games_service(theme::ScreenFrame& frame, LoadLevel* hub) {
 
   Object* game = frame.root;
   auto* exchange = game->add<UploadDBMultiplayer>();
-  game->add<CountryDetector>();
+  game->add<CountryDetector>()->FlagImage = chip.flag;
   auto* gui = game->add<MainGui>();
   gui->G_Play_Image = chip.picture;
   gui->LoadLeveGO = hub;
