@@ -57,6 +57,12 @@ Chip player_chip(Object& root) {
   chip.hint = theme::label(o, "Play online under your name", theme::body(15, theme::color::text_dim),
                            {68, 6, 12, 36});
   chip.hint->style.align = {0, 0.5f};
+  RectTransform* flag = theme::node(o, "Flag");
+  flag->place({1, 0.5f}, {1, 0.5f}, {-12, 0}, {40, 30});
+  chip.flag = flag->object().add<Image>();
+  chip.flag->preserve_aspect = true;
+  chip.flag->raycast_target = false;
+  flag->object().set_active(false);
   return chip;
 }
 
