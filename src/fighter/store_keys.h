@@ -107,6 +107,10 @@ inline constexpr std::string_view Tournament_LW_Once = "Tournament_LW_Once";
 // Fights since the last full-screen ad: 0 or 1 between fights.
 inline constexpr std::string_view Shown_Ads = "Shown_Ads";
 
+// The fighter editor: the open tab (0 lightweight, 1 middleweight, 2 heavyweight), and whether its
+// welcome has been shown (0 not yet).
+inline constexpr std::string_view Current_Custom_Fighter = "Current_Custom_Fighter";
+inline constexpr std::string_view FirstTimeCustomiatzation = "FirstTimeCustomiatzation";
 // Online: 0 until the backup has been restored once on this device / the online fighter registered.
 inline constexpr std::string_view FirstTimeOnline = "FirstTimeOnline";
 inline constexpr std::string_view FirstTimeOnline_Multiplayer = "FirstTimeOnline_Multiplayer";
