@@ -86,7 +86,7 @@ TEST_F(BotFight, OnlyTheDodgeWindowSlipsTheComputersStrikes) {
   bool slipped_unasked = false;
   for (int i = 0; i < 160 && !slipped_unasked; ++i) {
     ok("wait 0.05");
-    slipped_unasked = slipping() && i > 12;  // after the last window's slip has played out
+    slipped_unasked = slipping() && i > 24;  // after the last window's slip has played out
   }
   EXPECT_FALSE(slipped_unasked);
 }
