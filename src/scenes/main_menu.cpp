@@ -253,11 +253,12 @@ void register_main_menu() {
     // The quit question binds the back key first, so that an open options panel closes before it.
     add_quit_dialog(frame);
     add_menu_options(frame);
-    add_cloud_backup(frame);
     add_games_service(frame, hub);
     add_daily_reward(frame, kDailyButtonAt);
     add_link_buttons(frame, kLinksRightGap);
     add_promotion(frame);
+    // Last, so that its notice lies over everything else.
+    add_cloud_backup(frame);
   });
 }
 
