@@ -10,6 +10,7 @@
 #include "fight/hit_script.h"
 #include "fight/input_script.h"
 #include "fight/look_at_script.h"
+#include "fight/tackle.h"
 #include "fight/touch_script.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/event_check.h"
@@ -84,6 +85,7 @@ class BlowScene : public ::testing::Test {
     f.input->AI_Bool = ai;
     f.input->AttackListDmg.assign(150, -40);
     f.look = f.root->add<LookAtScript>();
+    f.root->add<Tackle>();  // the receiver of the grappling clips' events
 
     // The body volume: chest to crown, a little ahead of the root as the stance leans forward.
     Object* body = scene.create("Body");
