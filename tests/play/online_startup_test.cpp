@@ -33,6 +33,7 @@ class OnlineStartup : public OnlineDriveTest {
   }
   // Starts the game, pressing a key every tenth of a second, and gives the seconds to the main menu.
   double start_pressing_keys() {
+    ok("set protected TutorialVisited int 1");  // the start-up leads to the menu, not the first lesson
     ok("start");
     for (int i = 0; i < 100; ++i) {
       if (ok("screen")["scene"] == "MainMenu") return i * 0.1;
