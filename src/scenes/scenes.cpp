@@ -5,6 +5,7 @@
 #include "scenes/fight_scene.h"
 #include "scenes/main_menu.h"
 #include "scenes/movie_scene.h"
+#include "scenes/versus_scenes.h"
 
 namespace zub {
 
@@ -16,6 +17,10 @@ void register_scenes() {
   register_career_start_scene();
   register_career_scene();
   register_career_show_scene();
+  register_versus_scenes();
+  register_ladder_scenes();
+  register_missions_scene();
+  register_club_scene();
 }
 
 }  // namespace zub
