@@ -50,7 +50,11 @@ void colour(Button* b, StepLook look) {
   Object* face = b->object().child("Face");
   if (!face) return;
   face->get<Image>()->color = look.next ? color::red : look.open ? color::surface_raised : color::surface;
-  b->object().set_active(true);
+  // A locked step's words sink into the rung.
+  const float fade = look.open ? 1.0f : 0.35f;
+  std::vector<Text*> words;
+  b->object().get_all_in_children(words);
+  for (Text* text : words) text->style.color.w = fade;
 }
 
 Tree tree_frame(Scene& scene, bool tournament) {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "career/shown_fighter.h"
 #include "fighter/attribute_labels.h"
+#include "fighter/fighter_file_read.h"
+#include "fighter/ladder_factors.h"
 #include "fighter/store_keys.h"
 #include "fighter/templates.h"
 #include "platform/log.h"
@@ -12,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "shell/load_level.h"
 #include "shell/scene_names.h"
+#include "versus/opponent_scaling.h"
 
 namespace zub {
 namespace {
@@ -84,11 +88,19 @@ void ChallengeScript::build_ladder(const GameModeInfo& info, const GroupContent&
   ChallengeSorted_List = ladder_order(group.ladder, name, group.dummy, templates().fighters);
   write(Empty_Text, "");
   write(Fighter_Text, YourFighter ? YourFighter->ShownName + " " + shown_surname(*YourFighter) : name);
+  // Each step's opponent will be the entered fighter's match, grown by the step.
+  float yours = 0;
+  if (YourFighter) {
+    FighterStats record = *YourFighter;
+    Load_Saved_PlayerStats_To_GO(record, record.Name, readers::SelectionScene);
+    yours = boosted_total(record, permanent_boost_percent(record.Name));
+  }
   for (std::size_t s = 0; s < Challenge_Btns_List.size(); ++s) {
     const FighterStats* f = s < ChallengeSorted_List.size() ? ChallengeSorted_List[s] : nullptr;
     look(static_cast<int>(s), f ? step_look(static_cast<int>(s), YourStageInt) : StepLook{});
     write(at(Step_Names, s), f ? f->ShownName + " " + f->Surname : "-");
-    write(at(Step_Strengths, s), f ? fmt::format("{:.0f}", total_strength(*f)) : "");
+    write(at(Step_Strengths, s),
+          f && YourFighter ? fmt::format("{:.0f}", yours * challenge_factor(1, 1, static_cast<int>(s))) : "");
   }
 }
 
