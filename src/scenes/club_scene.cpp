@@ -36,12 +36,9 @@ void build(Scene& scene) {
   add_loading_cover(scene).attach(*back_hub);
   ZUB_ACTION(frame.back, LoadLevel, back_hub, LoadLevelFunc, "MainMenu");
   frame.wallet.gold->object().add<GlobalGoldScript>();
-  // The wallet's second figure is the stock of permanent boosts.
-  auto* stock = frame.wallet.second->object().add<GlobalPermanentBoost>();
 
   auto* club = controller->add<Show_Club_Fighters>();
   club->display.anchor = fighter_spot(scene, stage, {0.27f, 0.1f}, 10);
-  club->GlobalPermanentBoost_Label = stock;
   controller->add<AudioSource>();
   club->SuccessSound = controller->add<PlaySingleAudio>();
   club->SuccessSound->SoundFile = AudioClip::load("Sounds/Ready");
@@ -77,6 +74,15 @@ void build(Scene& scene) {
       label(explain_at->object(), "Each permanent boost adds 1 % to every attribute in every fight.",
             body(19, color::text_dim));
   explain->style.wrap = true;
+  // The stock of permanent boosts, over the button that spends one.
+  RectTransform* stock_at = node(o, "Stock");
+  stock_at->place({0.5f, 0}, {0.5f, 0}, {0, 146}, {300, 40});
+  Text* stock_word = label(stock_at->object(), "IN STOCK", strong(18, color::text_dim), {0, 0, 150, 0});
+  stock_word->style.align = {1, 0.5f};
+  Text* stock_figure = label(stock_at->object(), "0", figure(36, color::gold), {160, 0, 0, 0});
+  stock_figure->style.align = {0, 0.5f};
+  auto* stock = stock_figure->object().add<GlobalPermanentBoost>();
+  club->GlobalPermanentBoost_Label = stock;
   Button* boost = button(o, ButtonKind::reward, "PERMANENT BOOST", {340, 68}, icon::rage);
   boost->object().get<RectTransform>()->place({0.5f, 0}, {0.5f, 0}, {0, 18}, {340, 68});
   ZUB_ACTION(boost, Show_Club_Fighters, club, PermanentBoost);

@@ -117,26 +117,23 @@ class achievmentsystem_base : public Component {
     text_at(o, {1, 1}, {-20, -10}, {120, 40}, figure(38, color::gold), 1)->text =
         fmt::format("{}/{}", a.counts, a.maxCounts);
     RectTransform* bar_at = node(o, "Progress");
-    bar_at->place({0, 0}, {0, 0}, {132, 14}, {420, 30});
-    ProgressBar bar = progress_bar(bar_at->object(), a.procent / 100, percent_text(a.procent), {420, 30});
-    (void)bar;
-    // The next mission's rewards.
+    bar_at->place({0, 0}, {0, 0}, {132, 14}, {400, 30});
+    progress_bar(bar_at->object(), a.procent / 100, percent_text(a.procent), {400, 30});
+    // The next mission's rewards, each its figure over its word.
     struct Reward {
-      char32_t glyph;
+      const char* word;
       const std::string* amount;
       glm::vec4 tone;
     };
-    const Reward rewards[] = {{icon::coin, &a.gold, color::gold},
-                              {icon::rage, &a.boost, color::red},
-                              {icon::plus, &a.abillitypoints, color::text}};
+    const Reward rewards[] = {{"GOLD", &a.gold, color::gold},
+                              {"BOOSTS", &a.boost, color::red},
+                              {"POINTS", &a.abillitypoints, color::text}};
     float x = -20;
     for (const Reward& reward : rewards) {
       if (*reward.amount == "0") continue;
-      text_at(o, {1, 0}, {x, 16}, {70, 34}, figure(30, reward.tone), 1)->text = *reward.amount;
-      RectTransform* g = node(o, "Glyph");
-      g->place({1, 0}, {1, 0}, {x - 72, 18}, {30, 30});
-      icon_label(g->object(), reward.glyph, 26, reward.tone)->raycast_target = false;
-      x -= 108;
+      text_at(o, {1, 0}, {x, 34}, {90, 36}, figure(34, reward.tone), 1)->text = *reward.amount;
+      text_at(o, {1, 0}, {x, 12}, {90, 22}, strong(15, color::text_dim), 1)->text = reward.word;
+      x -= 104;
     }
   }
 };

@@ -85,6 +85,10 @@ void ChallengeScript::CheckGameMode(std::string GameModeString) {
 void ChallengeScript::build_ladder(const GameModeInfo& info, const GroupContent& group) {
   const std::string name = saves().load_string(tag_path(info.ladder_file, tags::Name));
   YourFighter = templates().fighters.get(name);
+  if (!YourFighter) {
+    log::warn("challenge: the entered fighter \"{}\" is not known", name);
+    return clear("This challenge's fighter is not known: give it up and enter again.");
+  }
   ChallengeSorted_List = ladder_order(group.ladder, name, group.dummy, templates().fighters);
   write(Empty_Text, "");
   write(Fighter_Text, YourFighter ? YourFighter->ShownName + " " + shown_surname(*YourFighter) : name);

@@ -117,9 +117,11 @@ void SelectionScene::CheckGameMode(std::string GameModeString) {
     case GameModeKind::challenge:
       ChallangeBool = true;
       if (EventText)
-        EventText->text =
-            fmt::format("STEP {} OF {}", protected_prefs().get_int(keys::My_Slected_Opponent_Stage) + 1,
-                        kChallengeStages);
+        EventText->text = fmt::format(
+            "STEP {} OF {}",
+            std::clamp(protected_prefs().get_int(keys::My_Slected_Opponent_Stage), 0, kChallengeStages - 1) +
+                1,
+            kChallengeStages);
       show_ladder(info.ladder_file);
       return;
     case GameModeKind::tournament:
