@@ -36,6 +36,8 @@ Booted boot(const BootOptions& options) {
     return booted;
   }
   if (options.offline) loaded.settings = Settings{};
+  // Without a server of its own the daily reward dates itself by a public page's Date header.
+  else if (loaded.settings.date_page.empty()) loaded.settings.date_page = std::string(kPublicDatePage);
   set_settings(std::move(loaded.settings));
   load_or_make_device_id(folder);
 

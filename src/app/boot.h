@@ -6,10 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/storage/stores.h"
 
 namespace zub {
+
+// Any page whose answers carry a Date header dates the daily reward when no server does.
+inline constexpr std::string_view kPublicDatePage = "https://www.wikipedia.org/";
 
 struct BootOptions {
   std::filesystem::path data_folder;  // empty: the user's data folder

@@ -25,7 +25,11 @@ bool Unboxing::open() const { return object().active_self(); }
 void Unboxing::BlizzardFunc() {
   const int stage = Career_Script ? Career_Script->CurrentStageCounter : 0;
   const int last_box = (Career_Script ? Career_Script->MaxStages : kCareerStages) / kStagesPerPage;
-  reward = career_box_reward(stage / kStagesPerPage, last_box, career_content().boxes);
+  Open(career_box_reward(stage / kStagesPerPage, last_box, career_content().boxes));
+}
+
+void Unboxing::Open(BoxReward box) {
+  reward = box;
   if (Text_1) Text_1->text = std::to_string(reward.ability_points);
   if (Text_2) Text_2->text = std::to_string(reward.gold);
   if (Text_3) Text_3->text = std::to_string(reward.boosts);
@@ -61,6 +65,7 @@ void Unboxing::CollectItems() {
   object().set_active(false);
   if (WayBack) WayBack->interactable = true;
   if (Career_Script) Career_Script->BoxCollected();
+  if (Collected) Collected();
   if (hintsScript) hintsScript->CheckHints();
 }
 

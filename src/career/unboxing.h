@@ -2,6 +2,7 @@
 // The career's reward box: an overlay over the whole screen that reveals three rewards one after
 // another (ability points, gold, boosts) and pays them when the player collects them. Until then it
 // covers the map and the way back.
+#include <functional>
 #include <memory>
 
 #include "career/career_box.h"
@@ -43,6 +44,9 @@ class Unboxing : public Component {
 
   // Opens the display on the map's current box.
   void BlizzardFunc();
+  // Opens the display on a box of another screen's (the daily reward's).
+  void Open(BoxReward box);
+  std::function<void()> Collected;  // after a box has paid, in the same frame
   // Pays the box, tells the map and closes.
   void CollectItems();
   bool open() const;

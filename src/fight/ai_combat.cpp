@@ -7,6 +7,7 @@
 #include "fight/health_script.h"
 #include "fight/input_script.h"
 #include "fight/look_at_script.h"
+#include "fight/tackle.h"
 #include "platform/animation/animator.h"
 #include "platform/random.h"
 #include "platform/scene/engine.h"
@@ -33,6 +34,10 @@ void AICombat::Start() {
     player1HealthScript = Player1Animator->object().get<HealthScript>();
     if (!playerLookAtScript) playerLookAtScript = Player1Animator->object().get<LookAtScript>();
   }
+  if (Tackle* t = own.get<Tackle>(); t && !ground_moves.regular_attack)
+    ground_moves = {[t] { t->RegularAttacks(); }, [t] { t->HammerSlamGroundF(); }, [t] { t->ElbowGround(); },
+                    [t] { t->Submission2(0); }};
+  if (tune) tune(*this);
   if (AIMovement) AIMovement->StartBlockChance = Blockchance;
 }
 

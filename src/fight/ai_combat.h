@@ -30,7 +30,8 @@ struct PunchPair;
 }  // namespace fight
 
 // The ground game's moves that the computer chooses among while the fighters are down: the ground
-// jab, the hammer, the elbow and the escape into a hold. An unset one does nothing.
+// jab, the hammer, the elbow and the escape into a hold; its own Tackle's unless set. An unset one
+// does nothing.
 struct ComputerGroundMoves {
   std::function<void()> regular_attack;
   std::function<void()> hammer;
@@ -96,6 +97,8 @@ class AICombat : public Component {
   LookAtScript* playerLookAtScript = nullptr;
   HealthScript* player1HealthScript = nullptr;
   ComputerGroundMoves ground_moves;
+  // Writes the spawn's tuning when the component starts, before the guard is copied to the footwork.
+  std::function<void(AICombat&)> tune;
 
   // The pick tables and the strikes.
   void CombatAI3();

@@ -6,9 +6,28 @@
 #include "fight/health_script.h"
 #include "fight/input_script.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/controller.h"
 #include "platform/random.h"
 
 namespace zub {
+namespace {
+
+constexpr int kStrikeLayer = 2;
+
+// Whether the animator's strike layer has a strike for the id; one it lacks would hold the fighter
+// in the strike lock with nothing playing.
+bool plays(const Animator& a, int id) {
+  const Controller* c = a.controller();
+  if (!c || c->layers.size() <= kStrikeLayer) return false;
+  int attack = c->parameter_index("Attack");
+  for (const Transition& t : c->layers[kStrikeLayer].transitions)
+    for (const Condition& k : t.conditions)
+      if (k.parameter == attack && k.mode == ConditionMode::equals && static_cast<int>(k.threshold) == id)
+        return true;
+  return false;
+}
+
+}  // namespace
 
 bool AICombat::pick_gate(bool needs_no_dodge) const {
   if (BlockingBool || !AI_Animator) return false;
@@ -50,19 +69,21 @@ void AICombat::SwipeRLow() { basic(fight::uppercut_body); }
 void AICombat::SwipeDown() { basic(fight::hook_body); }
 
 // Specials are paced by the strikes counted so far and cycle through the fighter's list; a special
-// that is not due yet, or one the fighter has none of, becomes a jab and a combo.
+// that is not due yet, or one the fighter has none of (or cannot play), becomes a jab and a combo.
 void AICombat::special(bool kick) {
   if (NoAttacksAIBool2 || !AI_Inputscript || !AI_Animator) return;
   HitTally& t = AI_Inputscript->tally;
   const std::vector<int>& list = kick ? SuperKicksF : SuperPunchesF;
   int counted = t.TotalPunches + (kick ? counterinty : t.TotalKicks);
-  if (!special_paced(counted, SuperPunchesCounter2) || list.empty()) {
+  int& index = kick ? SuperKicksCounter : SuperPunchesCounter;
+  int size = static_cast<int>(list.size());
+  if (index >= size) index = 0;
+  for (int tries = 0; tries < size && !plays(*AI_Animator, list[index]); ++tries) index = (index + 1) % size;
+  if (!special_paced(counted, SuperPunchesCounter2) || size == 0 || !plays(*AI_Animator, list[index])) {
     TapJabHead();
     start_routine(combo(1));
     return;
   }
-  int& index = kick ? SuperKicksCounter : SuperPunchesCounter;
-  if (index >= static_cast<int>(list.size())) index = 0;
   if (kick)
     ++counterinty;
   else

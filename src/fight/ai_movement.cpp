@@ -112,7 +112,10 @@ void AIMovement::guard_draw() {
 }
 
 bool AIMovement::near_centre() {
-  if (RingMiddle) ringmiddleDistance = glm::length(object().position() - RingMiddle->position());
+  if (RingMiddle) {
+    glm::vec3 d = object().position() - RingMiddle->position();
+    ringmiddleDistance = glm::length(glm::vec2(d.x, d.z));  // across the canvas, whatever the heights
+  }
   return ringmiddleDistance < kNearCentre;
 }
 

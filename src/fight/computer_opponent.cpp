@@ -1,13 +1,11 @@
 #include "fight/computer_opponent.h"
 
 #include <utility>
-#include <vector>
 
 #include "fight/ai_rules.h"
 #include "fight/controller.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
-#include "fight/tackle.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/object.h"
 
@@ -80,35 +78,6 @@ ComputerOpponent add_computer_opponent(Object& computer, const ComputerOpponentL
         if (combat->enabled()) combat->LowKickBlock();
       });
     }
-  }
-  // The ground game: either fighter's component may start or end it.
-  std::vector<Tackle*> tackles{computer.get<Tackle>()};
-  if (links.player) tackles.push_back(links.player->get<Tackle>());
-  for (Tackle* t : tackles) {
-    if (!t) continue;
-    chain(t->seams.computer_grounded, [combat, movement](bool on_top) {
-      combat->GroundBool2 = true;
-      combat->AI_IsON_TOP_Ground_Bool = on_top;
-      movement->set_enabled(false);
-    });
-    chain(t->seams.computer_stood_up, [combat, movement](bool stay_off) {
-      combat->GroundBool2 = false;
-      combat->NoAttacksAIBool2 = false;
-      if (stay_off) return;
-      combat->set_enabled(true);
-      movement->set_enabled(true);
-    });
-    chain(t->seams.computer_reset, [combat, movement] {
-      combat->GroundBool2 = false;
-      combat->NoAttacksAIBool2 = false;
-      combat->set_enabled(false);
-      movement->set_enabled(true);
-    });
-    chain(t->seams.computer_events_free, [combat] { combat->NoEventBool = false; });
-  }
-  if (Tackle* own = computer.get<Tackle>()) {
-    combat->ground_moves = {[own] { own->RegularAttacks(); }, [own] { own->HammerSlamGroundF(); },
-                            [own] { own->ElbowGround(); }, [own] { own->Submission2(0); }};
   }
   if (links.controller) {
     GrapplingSeams& g = links.controller->seams;

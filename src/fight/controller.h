@@ -94,6 +94,9 @@ class Controller : public Component {
   void GroundFunction_TripTakedown();
   void ClinchFunction();
   void Clinch_Knee_Kick();
+  // The computer's takedown, the mirror of the player's: 1 slam, 2 throw, 3 trip; the struggle bar's
+  // contest is started by the caller.
+  void ComputerTakedown(int kind);
 
   void Update() override;
 

@@ -85,6 +85,22 @@ void Controller::GroundFunction() { takedown("SlamAttacker", "SlamDefender"); }
 void Controller::GroundFunction_ThrowDown() { takedown("ThrowDownAttacker", "ThrowDownDefender"); }
 void Controller::GroundFunction_TripTakedown() { takedown("TripTakeDownAttacker", "TripTakeDownDefender"); }
 
+void Controller::ComputerTakedown(int kind) {
+  if (!PlayerAnimator || !OtherPlayerAnimC || kind < 1 || kind > 3) return;
+  static constexpr const char* attackers[] = {"SlamAttacker", "ThrowDownAttacker", "TripTakeDownAttacker"};
+  static constexpr const char* defenders[] = {"SlamDefender", "ThrowDownDefender", "TripTakeDownDefender"};
+  grappling_start(true);
+  OtherPlayerAnimC->set_trigger(attackers[kind - 1]);
+  PlayerAnimator->set_trigger(defenders[kind - 1]);
+  place_at(OtherPlayerAnimC->object(), PlayerAnimator->object(), 1.35f);
+  call(seams.camera_grappling, false);
+  for (Animator* a : {PlayerAnimator, OtherPlayerAnimC})
+    if (LookAtScript* l = look(a)) {
+      l->TimerFloat = 0;
+      l->InstantRotation();
+    }
+}
+
 void Controller::GroundTakeDowns() {
   switch (next_takedown(TakeDownList, GroundTakeDown_Counter)) {
     case 1:

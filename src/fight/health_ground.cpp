@@ -37,7 +37,7 @@ void HealthScript::GetLifeGround(int PassivInt) {
   PauseRegen();
   LifeFloat = limit_damage(LifeFloat);
   BlowResult blow = ground_blow(LifeFloat, DefenceValue);
-  life += blow.life_change;
+  life = std::max(life + blow.life_change, LifeFloor);
   if (DoNot_KO_HIM_Now && life <= 0) {
     DoNot_KO_HIM_Now = false;
     life = kSparedTakedownLife;

@@ -43,7 +43,7 @@ void HealthScript::GetLife2() {
   PauseRegen();
   LifeFloat = limit_damage(LifeFloat);
   BlowResult blow = standing_blow(LifeFloat, DefenceValue, KOInt);
-  life += blow.life_change;
+  life = std::max(life + blow.life_change, LifeFloor);
   if (!TutorialBool)
     RecorveryDamage =
         cap_recoverable(RecorveryDamage + blow.recoverable_change, StartLife, kStandingRecoverableCap);

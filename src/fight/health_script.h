@@ -55,6 +55,7 @@ class HealthScript : public Component {
   float lifePercentage = 100;  // percent of StartLife with which the fighter enters
   float DefenceValue = 1;      // factor on every damage; kept at kMinDefenceValue or more
   float LifeFloat = 0;         // signed damage of the blow being processed (negative: a loss)
+  float LifeFloor = 0;         // life never falls below it: the tutorial keeps both fighters up until its end
   int KOInt = 0;               // attack id of the last standing blow
   int KOInteger = 0;           // key of the knockout pose: attack id, 200 to 203, or 501
   float AddSomeSmalExtraStartDMG = 0;

@@ -23,7 +23,8 @@ void HealthScript::FixedUpdate() {
     LifeRegenBool = false;
     RegenTimer = 0;
   }
-  if (energy > kRecoveryNeedsEnergy && !LifeRegenBool) RecoveryDamageF(RecovyryRegenHealth);
+  // A finished fighter gets nothing back.
+  if (energy > kRecoveryNeedsEnergy && !LifeRegenBool && !knocked_out_) RecoveryDamageF(RecovyryRegenHealth);
   if (TutorialBool) {
     TutorialRegenTimer += dt;
     if (TutorialRegenTimer > kTutorialHealEvery) {

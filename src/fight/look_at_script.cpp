@@ -19,6 +19,7 @@ constexpr float kSmoothStart = 0.25f;  // turning factor at its start
 constexpr float kAtOnce = 2;           // a factor that turns fully
 constexpr float kStrikingSlowdown = 1.5f;
 constexpr int kInputLockLayer = 3;
+constexpr float kReachMargin = 0.25f;  // metres: a strike aims through the target, not at its surface
 
 }  // namespace
 
@@ -43,9 +44,10 @@ void LookAtScript::FixedUpdate() {
   if (!OtherOpponent) return;
   Distance = glm::distance(OtherOpponent->position(), object().position());
   // Strikes blend their near and far versions by the distance they have to cover when they start; it
-  // stays while a strike plays, as the far version steps in.
-  if (PlayerAnimator && PlayerAnimator->current_state(2).is_name("NoAttack"))
-    PlayerAnimator->set_float("ReachDistance", Distance);
+  // stays while a strike plays, as the far version steps in. A strike aims through its target.
+  if (PlayerAnimator && PlayerAnimator->has_parameter("ReachDistance") &&
+      PlayerAnimator->current_state(2).is_name("NoAttack"))
+    PlayerAnimator->set_float("ReachDistance", Distance + kReachMargin);
   if (FacingSmmoth) {
     T += kStepsPerWork * time().delta_time;
     TimerFloat = T / kSmoothRamp;

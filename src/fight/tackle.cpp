@@ -80,6 +80,8 @@ bool Tackle::between_rounds() const { return seams.between_rounds && seams.betwe
 Routine Tackle::after(float seconds, std::function<void()> step, bool unless_between_rounds) {
   co_await zub::seconds(seconds);
   if (unless_between_rounds && between_rounds()) co_return;
+  // Once the fight is decided the finale places the fighters: no waiting grappling step goes on.
+  if (auto* health = object().get<HealthScript>(); health && health->fight_decided()) co_return;
   step();
 }
 

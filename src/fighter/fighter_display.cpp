@@ -39,8 +39,10 @@ Object* FighterDisplay::show(FighterStats& record) {
     ChangeTextures(*mesh, record, *body, looks);
   else
     log::warn("display: {} has no body mesh", body->name());
-  auto* animator = body->add<Animator>(
-      load_controller(opponent ? "Controllers/SelectionAnimP2" : "Controllers/SelectionAnimP1"));
+  const std::string chosen = !controller.empty() ? "Controllers/" + controller
+                             : opponent          ? "Controllers/SelectionAnimP2"
+                                                 : "Controllers/SelectionAnimP1";
+  auto* animator = body->add<Animator>(load_controller(chosen));
   animator->apply_root_motion = true;
   return body;
 }

@@ -20,6 +20,8 @@ struct FighterDisplay {
   float size = kDisplaySize;
   bool opponent = false;  // the right-hand fighter of a versus screen, in its mirrored animation
   LooksOptions looks = kVersusLooks;
+  // The animation controller; empty: the selection animation ("SelectionAnimP2" for the opponent).
+  std::string controller;
   Object* body = nullptr;  // the body shown, or none
 
   // Scales the anchor by the record's Height, replaces the shown body by one dressed from `record`

@@ -131,8 +131,9 @@ void set_body_shapes(SkinnedMeshRenderer& body, const FighterStats& r, BodyShape
   }
 }
 
-// Hair, beards and shorts carry the body's shapes under the same names and follow its weights.
-void follow_body(const SkinnedMeshRenderer& body, const Object& model) {
+}  // namespace
+
+void follow_body_shapes(const SkinnedMeshRenderer& body, const Object& model) {
   if (!body.mesh) return;
   std::vector<SkinnedMeshRenderer*> parts;
   model.get_all_in_children(parts);
@@ -145,8 +146,6 @@ void follow_body(const SkinnedMeshRenderer& body, const Object& model) {
     }
   }
 }
-
-}  // namespace
 
 SkinnedMeshRenderer* body_mesh(const Object& model) {
   const Object* mesh = model.descendant("Mesh");
@@ -170,7 +169,7 @@ void ChangeTextures(SkinnedMeshRenderer& body, FighterStats& record, Object& mod
   else
     log::info("looks: {} has no head bone", model.name());
   if (Object* shorts = model.descendant(kShorts)) dress_shorts(*shorts, record, o.shorts);
-  follow_body(body, model);
+  follow_body_shapes(body, model);
 }
 
 }  // namespace zub

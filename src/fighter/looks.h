@@ -47,6 +47,10 @@ struct LooksOptions {
 void ChangeTextures(SkinnedMeshRenderer& body, FighterStats& record, Object& model,
                     const LooksOptions& options);
 
+// Hair, beards and shorts carry the body's shapes under the same names: this sets their weights to the
+// body's, after a screen changed the body's shapes itself.
+void follow_body_shapes(const SkinnedMeshRenderer& body, const Object& model);
+
 // The skinned mesh on the model's descendant "Mesh", or none.
 SkinnedMeshRenderer* body_mesh(const Object& model);
 

@@ -54,8 +54,14 @@ inline constexpr std::string_view Fake_Stamina = "Fake_Stamina";
 inline constexpr std::string_view Fake_Power = "Fake_Power";
 inline constexpr std::string_view Fake_Defence = "Fake_Defence";
 inline constexpr std::string_view Fake_Speed = "Fake_Speed";
+<<<<<<< HEAD
 inline constexpr std::string_view MultiplayerEvent = "MultiplayerEvent";  // the chosen online event, from 0
 inline constexpr std::string_view ClassCounterMultiplayer = "ClassCounterMultiplayer";  // online league class
+=======
+inline constexpr std::string_view MultiplayerEvent = "MultiplayerEvent";  // the event entered, from 0
+inline constexpr std::string_view MultiplayerEvent_diffuculty = "MultiplayerEvent_diffuculty";
+inline constexpr std::string_view MultiplayerEvent_Started = "MultiplayerEvent_Started";
+>>>>>>> main
 inline constexpr std::string_view Send_Multiplayer = "Send_Multiplayer";
 // Followed by the fighter's Name: its permanent boost in percent.
 inline constexpr std::string_view PermanentBoost = "PermanentBoost";
@@ -82,6 +88,7 @@ inline constexpr std::string_view ShowCoins = "ShowCoins";
 inline constexpr std::string_view MultiplayerWins = "MultiplayerWins";
 inline constexpr std::string_view MultiplayerLooses = "MultiplayerLooses";
 inline constexpr std::string_view StageCounterMultiplayer = "StageCounterMultiplayer";
+inline constexpr std::string_view ClassCounterMultiplayer = "ClassCounterMultiplayer";
 inline constexpr std::string_view QuickFightsDone = "QuickFightsDone";
 inline constexpr std::string_view TournamentDone = "TournamentDone";
 inline constexpr std::string_view ChallangeDone = "ChallangeDone";
@@ -104,6 +111,14 @@ inline constexpr std::string_view Challange_Rumble_Once = "Challange_Rumble_Once
 inline constexpr std::string_view Tournament_LW_Once = "Tournament_LW_Once";
 // Fights since the last full-screen ad: 0 or 1 between fights.
 inline constexpr std::string_view Shown_Ads = "Shown_Ads";
+
+// The fighter editor: the open tab (0 lightweight, 1 middleweight, 2 heavyweight), and whether its
+// welcome has been shown (0 not yet).
+inline constexpr std::string_view Current_Custom_Fighter = "Current_Custom_Fighter";
+inline constexpr std::string_view FirstTimeCustomiatzation = "FirstTimeCustomiatzation";
+// Online: 0 until the backup has been restored once on this device / the online fighter registered.
+inline constexpr std::string_view FirstTimeOnline = "FirstTimeOnline";
+inline constexpr std::string_view FirstTimeOnline_Multiplayer = "FirstTimeOnline_Multiplayer";
 }  // namespace keys
 
 // Plain preferences.
@@ -180,7 +195,8 @@ inline constexpr std::string_view AvatarURL = "AvatarURL";
 inline constexpr std::string_view GooglePlayName = "GooglePlayName";
 inline constexpr std::string_view Stage = "Stage";  // challenge and tournament stage files
 inline constexpr std::string_view CareerStage = "CareerStage";
-inline constexpr std::string_view Count = "Count";  // the win and loss files
+inline constexpr std::string_view Count = "Count";                          // the win and loss files
+inline constexpr std::string_view Career_Max_Stages = "Career_Max_Stages";  // career files
 }  // namespace tags
 
 }  // namespace zub

@@ -13,7 +13,6 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/storage/stores.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/sound_settings.h"
 
@@ -21,7 +20,7 @@ namespace zub {
 namespace {
 
 constexpr const char* kBadSetting = "Incorrect intelligence level.";
-constexpr std::array<const char*, kCameraAngles> kCameraNames{"CLOSE", "WIDE", "HIGH"};
+constexpr std::array<const char*, kCameraAngles> kCameraNames{"SIDE", "CORNER", "BEHIND"};
 
 void write(Text* t, const char* s) {
   if (t) t->text = s;
@@ -161,15 +160,6 @@ void AI_Options::CalcSound(int s) {
   }
   audio::set_listener_volume(s == 0 ? 1.0f : 0.0f);
   write(Sound_Text, s == 0 ? "ON" : "OFF");
-}
-
-void pauseGame::PauseGame() { time().time_scale = 0; }
-
-void pauseGame::ReturnGame() { time().time_scale = 1; }
-
-void IngameExit::Update() {
-  if (!input().back()) return;
-  if (auto* button = object().get<Button>()) button->click();
 }
 
 }  // namespace zub

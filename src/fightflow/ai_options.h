@@ -2,8 +2,7 @@
 // The fight's options panel: it opens over the fight and stops it (time scale 0), and it sets the
 // display quality, the shadows, the music, the sound and the fight camera's angle, each kept in the
 // protected preferences; the panel also shows the controls and offers to leave the fight. Losing the
-// window's focus opens it. pauseGame is the plain pause and resume; IngameExit lets the back key press
-// the button on its object.
+// window's focus opens it.
 #include <functional>
 #include <string>
 
@@ -69,18 +68,6 @@ class AI_Options : public Component {
  private:
   bool open_ = false;
   void resolution(bool half);
-};
-
-class pauseGame : public Component {
- public:
-  void PauseGame();
-  void ReturnGame();
-};
-
-// Presses the button on the same object for every frame in which the back key is down.
-class IngameExit : public Component {
- public:
-  void Update() override;
 };
 
 }  // namespace zub

@@ -1,13 +1,14 @@
 #include "fightflow/computer_tuning.h"
 
-#include "fight/ai_combat.h"
 #include "fight/ai_movement.h"
 #include "fight/corner_mini_game.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
-#include "fight/tackle.h"
+#include "fighter/store_keys.h"
+#include "fightflow/spawn_script.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/storage/stores.h"
 
 namespace zub {
 namespace {
@@ -16,50 +17,37 @@ constexpr float kRegenPerLevel = 0.025f;
 
 }  // namespace
 
-void apply_computer_values(const ComputerValues& v, const GroundAppetite& ground,
-                           const SpecialMoves& specials, const ComputerParts& p) {
-  if (p.health) {
-    p.health->life = p.health->StartLife = v.life;
-    p.health->energy = p.health->StartEnergy = v.energy;
-    p.health->DefenceValue = v.defence_value;
-  }
-  if (p.tackle) {
-    p.tackle->Damage_RegularPunches = 50;
-    p.tackle->MultiplyDmgValue = -v.damage_factor;
-    p.tackle->Damage_LeftElbow = p.tackle->Damage_RightElbow = v.ground_strike_damage;
-    p.tackle->Damage_LeftGroundHammer = p.tackle->Damage_RightGroundHammer = v.ground_strike_damage;
-    p.tackle->TakeDownDamageF = v.takedown_damage;
-    p.tackle->Player2SpeedF = v.speed;
-  }
-  if (p.input) {
-    p.input->DodgeChance = v.dodge_chance;
-    p.input->AttackListDmg.insert(p.input->AttackListDmg.end(), v.damage_table.begin(), v.damage_table.end());
-  }
-  if (p.combat) {
-    p.combat->Blockchance = v.block_chance;
-    p.combat->RandomGroundF = ground.clinch_chance;
-    p.combat->neededSpecialPunches = ground.needed_special_punches;
-    p.combat->GroundFighterInt = ground.ground_class;
-    auto append = [](std::vector<int>& to, const std::vector<int>& from) {
-      to.insert(to.end(), from.begin(), from.end());
-    };
-    append(p.combat->SuperPunchesF, specials.punches);
-    append(p.combat->SuperKicksF, specials.kicks);
-  }
+OpponentSetup opponent_setup(const SpawnScript& spawn) {
+  const PreferenceStore& p = protected_prefs();
+  OpponentSetup s;
+  s.game_mode = spawn.CheckGameMode;
+  s.online = spawn.MultiplayerBool;
+  s.online_attributes = {p.get_float(keys::Fake_Health), p.get_float(keys::Fake_Stamina),
+                         p.get_float(keys::Fake_Power), p.get_float(keys::Fake_Defence),
+                         p.get_float(keys::Fake_Speed)};
+  const std::string fighter = p.get_string(keys::Current_Career_Fighter);
+  s.career_stage = saves().load_int(tag_path(files::career(fighter), tags::CareerStage));
+  s.challenge_stage = p.get_int(keys::My_Slected_Opponent_Stage);
+  s.tournament_round = p.get_int(keys::My_Slected_Opponent_Stage_Tournament);
+  s.tournament_strength = p.get_int(keys::Player2_Tournament_Strength);
+  s.player_strength = spawn.TotalStrengthP1;
+  return s;
 }
 
-void apply_online_level(int n, const Attributes& a, float om, const ComputerParts& p, CornerMiniGame* bar) {
+void apply_online_level(int n, SpawnScript& spawn, AIMovement* movement, CornerMiniGame* bar) {
   if (bar) bar->Multiplayerbool = true;
-  if (p.combat) {
-    p.combat->MoreAgressivF = online_aggression(n);
-    int r1 = random().range(0, 750);
-    int r2 = random().range(0, 300);
-    p.combat->Blockchance += static_cast<float>((r1 / 100) * n + r2 / 10);
-  }
-  if (p.health) p.health->critcialMultiplayerregen = static_cast<float>(n) * kRegenPerLevel;
-  ComputerValues v = computer_values(a, om);
-  float e2 = online_damage_boost(n) * v.damage_factor;
-  if (p.input) p.input->AttackListDmg = damage_table(e2, v.ground_factor);
+  ComputerTuning& c = spawn.computer;
+  c.MoreAgressivF = online_aggression(n);
+  int r1 = random().range(0, 750);
+  int r2 = random().range(0, 300);
+  c.Blockchance += static_cast<float>((r1 / 100) * n + r2 / 10);
+  if (HealthScript* h = spawn.opponent.health)
+    h->critcialMultiplayerregen = static_cast<float>(n) * kRegenPerLevel;
+  const Attributes& a = spawn.opponent_attributes;
+  const float om = spawn.OverallMultiplicator;
+  const float e2 = online_damage_boost(n) * opponent_damage_factor(a, om);
+  if (InputScript* in = spawn.opponent.input)
+    in->AttackListDmg = opponent_damage_table(e2, strength_factor(opponent_strength(a, om)));
   log::info("{}", e2);
   std::optional<OnlineLevel> level = online_level(n);
   if (!level) {
@@ -73,11 +61,11 @@ void apply_online_level(int n, const Attributes& a, float om, const ComputerPart
     bar->I_TackledownCounter = level->I_TackledownCounter;
   }
   int roll = random().range(0, level->roll_below);
-  if (!p.movement) return;
+  if (!movement) return;
   if (roll >= level->defensive_from)
-    p.movement->DefensivBool = true;
+    movement->DefensivBool = true;
   else if (roll >= level->medium_from)
-    p.movement->MediumDefensiv = true;
+    movement->MediumDefensiv = true;
 }
 
 }  // namespace zub

@@ -40,7 +40,7 @@ void Ending::StartEndScene(int LastPunchInt2) {
   if (started_) return;
   started_ = true;
   ResetAgain();
-  call_seam(seams.end_ground);
+  call_seam(seams.ground_over);
   for (Object* o : ResetGOs) show(o, false);
   show(UI_BtnsGO, false);
   if (Animator* computer = animator_of(Player2GO)) computer->set_bool("BlockUp", false);
@@ -141,6 +141,8 @@ void Ending::colorize(Object* camera, bool on) {
 
 void Ending::flash() {
   if (!EndingFlashingUI) return;
+  // Shown again from the start, whether or not the last flash has faded.
+  EndingFlashingUI->set_active(false);
   EndingFlashingUI->set_active(true);
   if (Animator* a = EndingFlashingUI->get<Animator>()) {
     a->rebind();

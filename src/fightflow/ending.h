@@ -36,7 +36,8 @@ struct FinaleSeams {
   // Every control off: the player's controller, touch input and stick, the input scripts, the
   // computer's movement and combat; the loser's look-at too.
   std::function<void()> stop_fighting;
-  // The ground game over on both fighters (and ended on the computer's side).
+  // The ground game over on both fighters, kept where they lie; then both back on their feet.
+  std::function<void()> ground_over;
   std::function<void()> end_ground;
   // The fight camera's roll of the knockout, on or off.
   std::function<void(bool on)> camera_roll;

@@ -30,6 +30,7 @@ constexpr float kFinalShine = 0.039f;
 
 Routine Ending::Ending1() {
   view_ = View::knockout;
+  call_seam(seams.ground_over);
   call_seam(seams.camera_roll, true);
   play_on(OwnSource, KO_Sound);
   colorize(MainCamGO, true);

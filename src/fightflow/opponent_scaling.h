@@ -1,18 +1,15 @@
 #pragma once
-// How strong the computer's fighter is in one fight: its five attributes scaled for the game mode, and
-// every fight value that follows from them (life, stamina, damage, guard, defence, speed, ground
-// appetite, special moves). Pure arithmetic; computer_tuning.h writes the result into the fighter.
-#include <array>
+// How strong the computer's fighter is in one fight: its five attributes scaled for the game mode
+// (the spawn derives its fight values from them), and the online events' levels. Pure arithmetic;
+// computer_tuning.h reads the setup from the stores and writes the online tuning.
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "fighter/ladder_factors.h"
 
 namespace zub {
 
 struct FighterStats;
-struct Fighting_Styles;
 
 struct Attributes {
   float Health = 0, Stamina = 0, Power = 0, Defence = 0, Speed = 0;  // 0 to 2000 each
@@ -21,7 +18,6 @@ struct Attributes {
 };
 Attributes attributes_of(const FighterStats& record);
 
-inline constexpr float kMaxOpponentStrength = 14000;
 inline constexpr float kMilestoneMultiplicator = 1.1f;  // every tenth career stage
 
 // The career's strength target for a stage counted from 0, and its overall multiplicator.
@@ -45,40 +41,6 @@ struct ScaledOpponent {
 };
 // A record whose attributes sum to 0 is left as it is.
 ScaledOpponent scale_opponent(const Attributes& record, const OpponentSetup& setup);
-
-// The computer's fight values from its scaled attributes.
-struct ComputerValues {
-  float life = 0;                          // and its starting life
-  float energy = 0;                        // and its starting stamina
-  float damage_factor = 0;                 // e: the strike damage scale, positive
-  float block_chance = 0;                  // percent
-  float defence_value = 1;                 // factor on the damage it takes, 0.5 at least
-  float total_strength = 0;                // at most kMaxOpponentStrength
-  float ground_factor = 1;                 // g, from the strength
-  float ground_strike_damage = 0;          // elbows and hammers
-  std::array<float, 3> takedown_damage{};  // slam, throw, trip
-  float speed = 1;                         // animation speed factor, 1.1 at least
-  float dodge_chance = 0;                  // percent
-  std::vector<float> damage_table;         // by attack id, 150 entries, negative
-};
-ComputerValues computer_values(const Attributes& a, float overall_multiplicator);
-// The damage table for a damage scale: basic punches -50 e, everything from 13 up -150 e g.
-std::vector<float> damage_table(float damage_factor, float ground_factor);
-
-// Ground appetite from the record's style: the clinch chance, ground blows before a special, class.
-struct GroundAppetite {
-  float clinch_chance = 0;
-  int needed_special_punches = 7;
-  int ground_class = 1;
-};
-GroundAppetite ground_appetite(float ground_percentage);
-
-// The computer's special punches and kicks: a store fighter's own lists, or every stand-up move of its
-// style (punches 100 to 199, kicks up to 99; clinches left out).
-struct SpecialMoves {
-  std::vector<int> punches, kicks;
-};
-SpecialMoves special_moves(const FighterStats& record, const Fighting_Styles* style);
 
 // Online events, by level 1 to 10: the struggle bar's strength and the temperament roll.
 struct OnlineLevel {

@@ -1,5 +1,6 @@
 // A fighter's body: the dressed model under his root, bound to his animator, with the hit volumes
 // and the sweat and blood effects moved onto its bones.
+#include "fight/head_look_controller.h"
 #include "fight/look_at_script.h"
 #include "fighter/looks.h"
 #include "fighter/looks_rows.h"
@@ -63,6 +64,19 @@ void SpawnScript::build_body(FighterRig& rig, FighterStats& record) {
   if (Object* face = body->descendant("Mesh"))
     if (auto* face_animator = face->get<Animator>(); face_animator && rig.look)
       rig.look->MeshAnimator = face_animator;
+}
+
+void SpawnScript::aim_heads() {
+  for (auto [rig, other] : {std::pair{&player, &opponent}, std::pair{&opponent, &player}}) {
+    auto* look = rig->root ? rig->root->get<HeadLookController>() : nullptr;
+    if (!look || !rig->model || !other->model) continue;
+    BendingSegment neck;
+    neck.firstTransform = rig->model->descendant("Bip001 Neck");
+    neck.lastTransform = rig->model->descendant("Bip001 Head");
+    look->segments = {neck};
+    look->targetGO = other->model->descendant("Bip001 Head");
+    look->PlayerAnim = rig->root;
+  }
 }
 
 void SpawnScript::move_volumes(FighterRig& rig, Object& model) {

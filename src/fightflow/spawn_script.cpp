@@ -89,6 +89,7 @@ void SpawnScript::Awake() {
     build_opponent(std::move(other));
   }
   values_of_both();
+  aim_heads();
 }
 
 void SpawnScript::build_player(FighterStats record) {

@@ -108,6 +108,8 @@ class SpawnScript : public Component {
   void values_of_both();
   void build_body(FighterRig& rig, FighterStats& record);
   void move_volumes(FighterRig& rig, Object& model);
+  // Each fighter's head follows the other's, where his root carries a HeadLookController.
+  void aim_heads();
 };
 
 // A fighter's name as the screen shows it: the surname without digits.

@@ -89,9 +89,10 @@ class WinBoard : public Component {
   Text* AbilityText = nullptr;
   std::function<void()> CashSoundFunc;  // the till, once
 
-  // Online rewards by event number; an event past the lists pays their last entry.
-  std::vector<int> Gold_Prices_Int{150, 250, 400, 600, 900};
-  std::vector<int> Abillity_Int{10, 20, 30, 45, 60};
+  // Online rewards by event number, from the online events (scene data); an event past the lists pays
+  // their last entry, and empty lists pay nothing.
+  std::vector<int> Gold_Prices_Int;
+  std::vector<int> Abillity_Int;
 
   // The mission check, answered by the career's missions: the rewards it paid.
   std::function<std::vector<PaidMission>(const BoardOutcome&)> check_missions;

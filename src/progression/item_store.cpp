@@ -39,17 +39,25 @@ const SkinScript* ItemStore::shown() const {
   return &on_sale[static_cast<std::size_t>(wrap_index(SwipeCounter, static_cast<int>(on_sale.size())))];
 }
 
-void ItemStore::Start() {
+void ItemStore::list() {
+  if (listed_) return;
+  listed_ = true;
   const auto& folder = templates().item_folder(kind_.folder).all();
   all_items.assign(folder.begin(), folder.end());
   for (const SkinScript& item : all_items)
     if (owned(kind_, item)) SavedString = saves().load_string(tag_path(kind_.owned_file, item.NameString));
   on_sale = items_on_sale(kind_, thai_);
-  if (wear_button != nullptr) wear_button->set_active(false);
-  if (current_game_mode() == GameMode::Multiplayer) Activate_Visual_Store();
+}
+
+void ItemStore::Start() {
+  const bool was_listed = listed_;
+  list();
+  if (wear_button != nullptr && !bought_) wear_button->set_active(false);
+  if (!was_listed && current_game_mode() == GameMode::Multiplayer) Activate_Visual_Store();
 }
 
 void ItemStore::Activate_Visual_Store() {
+  list();
   const bool online = current_game_mode() == GameMode::Multiplayer;
   if (online) show_all(online_hide, false);
   if (panel != nullptr) panel->set_active(true);

@@ -78,6 +78,8 @@ class ItemStore : public Component {
 
   void Activate_Visual_Store();
   void step(int delta);
+  // Shows the item on show again, on its preview too.
+  void redraw() { draw(); }
   // Buys the item on show with the currency of its shown price.
   void buy();
   // Puts the item just bought on the fighter of the next fight.
@@ -90,6 +92,9 @@ class ItemStore : public Component {
 
  private:
   bool empty() const { return static_cast<int>(on_sale.size()) <= kind_.held_back; }
+  // Reads the catalogue and what is owned, once: the view may open before the component starts.
+  void list();
+  bool listed_ = false;
   void draw();
   bool pay(const ItemPrice& price);
   ItemStoreKind kind_;

@@ -63,11 +63,11 @@ Object* champion_notice(Object& canvas, const char* title, Text*& gold, Text*& p
 
 }  // namespace
 
-Unboxing* box_display(Object& canvas) {
+Unboxing* box_display(Object& canvas, std::string title) {
   RectTransform* shade = filler(canvas, "Box display");
   Object& root = shade->object();
   flat(root, color::shade)->raycast_target = true;
-  RectTransform* p = panel(root, {780, 460}, "PAGE REWARD");
+  RectTransform* p = panel(root, {780, 460}, std::move(title));
   Object& face = p->object();
   auto* box = root.add<Unboxing>();
   root.add<AudioSource>();

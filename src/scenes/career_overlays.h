@@ -1,5 +1,7 @@
 #pragma once
 // The career scene's covers: the reward box display and the one-time notices.
+#include <string>
+
 #include "platform/scene/object.h"
 
 namespace zub {
@@ -10,7 +12,7 @@ class Hints_AbillityShow;
 
 // The box display: a shade over the whole screen with the three rewards and the collect button;
 // hidden until the map opens a box.
-Unboxing* box_display(Object& canvas);
+Unboxing* box_display(Object& canvas, std::string title = "PAGE REWARD");
 
 // The welcome, rating, champion, win and hint notices, all hidden, handed to their components.
 void career_notices(Object& canvas, FirstTimeCareer& first, Hints_AbillityShow& hints);

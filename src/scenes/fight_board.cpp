@@ -2,6 +2,7 @@
 
 #include "platform/audio/source.h"
 #include "platform/scene/object.h"
+#include "scenes/theme/back_key.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/motion.h"
@@ -88,6 +89,18 @@ void mission_panel(Object& card, WinBoard& b) {
   b.MissionBorderGO->set_active(false);
 }
 
+// The ways out share the bottom of the card; one alone stands in the middle.
+class ExitRow : public Component {
+ public:
+  RectTransform* quit = nullptr;
+  Object* rematch = nullptr;
+  void Update() override {
+    const bool pair = rematch->active_self();
+    quit->pivot = {pair ? 0.0f : 0.5f, 0};
+    quit->position = {pair ? 12.0f : 0.0f, 22};
+  }
+};
+
 }  // namespace
 
 ResultsBoardUi results_board(Object& canvas) {
@@ -155,8 +168,22 @@ ResultsBoardUi results_board(Object& canvas) {
   ui.quit->object().get<RectTransform>()->place({0.5f, 0}, {0, 0}, {12, 22}, {260, 64});
   b.QuitLevel = ui.quit->object().add<LoadLevel>();
   ZUB_ACTION(ui.quit, LoadLevel, b.QuitLevel, Exit_InGame);
+  bind_back_key(*ui.quit);
   b.QuitGO = &ui.quit->object();
   b.RematchGO = &ui.rematch->object();
+  auto* row = root.add<ExitRow>();
+  row->quit = ui.quit->object().get<RectTransform>();
+  row->rematch = b.RematchGO;
+
+  // A finished ladder frames the whole card in gold.
+  RectTransform* crown = filler(card, "LadderComplete");
+  outlined(crown->object(), color::gold, 16)->raycast_target = false;
+  RectTransform* tag = node(crown->object(), "Tag");
+  tag->place({0.5f, 1}, {0.5f, 0.2f}, {0, 0}, {260, 30});
+  rounded(tag->object(), color::gold, 14)->raycast_target = false;
+  label(tag->object(), "LADDER COMPLETE", strong(18, color::backdrop))->raycast_target = false;
+  b.ChallengeBorderGO = &crown->object();
+  b.ChallengeBorderGO->set_active(false);
 
   mission_panel(card, b);
   auto* till = root.add<AudioSource>();

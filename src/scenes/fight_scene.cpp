@@ -3,6 +3,7 @@
 #include "scenes/fight_scene.h"
 
 #include "fight/controller.h"
+#include "fight/head_look_controller.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
 #include "fight/load_moves.h"
@@ -11,6 +12,9 @@
 #include "fight/touch_script.h"
 #include "fightflow/arena_script.h"
 #include "fightflow/camera_script.h"
+#include "fightflow/computer_in_fight.h"
+#include "fightflow/fighter_marks.h"
+#include "fightflow/ring_fade.h"
 #include "fightflow/round_points.h"
 #include "fightflow/round_timer.h"
 #include "fightflow/sound_takes.h"
@@ -24,6 +28,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "scenes/fight_scene_end.h"
 #include "scenes/fight_scene_parts.h"
 #include "shell/scene_names.h"
 
@@ -86,6 +91,13 @@ void load_sounds(Sounds& s, Announcer& a) {
 }
 
 void load_blow_sounds(FighterRig& f, AudioSource* cheering) {
+  auto* marks = f.root->add<FighterMarks>();
+  marks->health = f.health;
+  marks->input = f.input;
+  marks->punch = sound_takes("Punch");
+  marks->body_punch = sound_takes("BodyPunch");
+  marks->kick = sound_takes("Kick");
+  marks->heavy_kick = sound_takes("HeavyKick");
   f.input->PunchSound1 = sound_take("Punch");
   f.input->PunchSound2 = sound_take("BodyPunch");
   f.input->KickSound1 = sound_take("Kick");
@@ -102,7 +114,9 @@ RoundFighter round_fighter(const FighterRig& rig) {
   return {rig.root, rig.animator, rig.root->get<Rigidbody>(), rig.input, rig.health, rig.look};
 }
 
-void build(Scene& scene) {
+}  // namespace
+
+FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   build_ring_lights(scene);
   build_ring_physics(scene);
 
@@ -143,6 +157,9 @@ void build(Scene& scene) {
   auto* follow = main->object().add<CameraScript>();
   follow->Player1 = player.root;
   follow->Player2 = opponent.root;
+  auto* fade = main->object().add<RingFade>();
+  fade->camera = follow;
+  fade->arena = arena;
   Object* red_start = corner_shot(scene, "RedCornerStart", kPlayerStart, kOpponentStart, 0.7f);
   Object* blue_start = corner_shot(scene, "BlueCornerStart", kOpponentStart, kPlayerStart, -0.7f);
   Object* next_round = &camera(scene, "NextRoundCam", {-6.5f, 4.6f, -6.5f}, {0, 1.4f, 0}, 46)->object();
@@ -241,7 +258,11 @@ void build(Scene& scene) {
   Object* clock_plate = hud.clock_plate;
   for (HealthScript* h : {player.health, opponent.health}) {
     HealthSeams& s = h->seams;
-    s.decide_fight = [start](const FightDecision& d) { start->decided(d); };
+    s.decide_fight = [start, player, opponent](const FightDecision& d) {
+      // A finished fighter's head no longer follows the other.
+      for (Object* root : {player.root, opponent.root}) root->get<HeadLookController>()->set_enabled(false);
+      start->decided(d);
+    };
     s.hide_round_clock = [clock_plate] { clock_plate->set_active(false); };
     s.camera_shake = [follow] { follow->StartSingleShake(); };
     s.camera_ground_drift = [follow] { follow->RandomCamMovementGround(); };
@@ -257,16 +278,32 @@ void build(Scene& scene) {
   player.health->seams.lock_attacks = [controller](bool locked, bool critical) {
     if (critical) controller->NoPunchesKnockedOn = locked;
   };
+  add_computer_to_fight(*opponent.root, {spawn,
+                                         start,
+                                         &rounds,
+                                         {.player = player.root,
+                                          .controller = controller,
+                                          .touch = touch,
+                                          .joystick = hud.stick,
+                                          .ring = start->PlayerMId_Script,
+                                          .ring_middle = &start->PlayerMId_Script->object()}});
   start->seams.camera_reset = [follow] {
     follow->GroundBool = false;
     follow->CamShakingBool = false;
   };
 
-  build_grappling({&scene, &player, &opponent, &hud, controller, touch, start, follow, decision, spawn});
+  // The parts keep the rigs and the screen by value; the pointers below point into them.
+  FightParts parts{&scene, player, opponent, hud, controller, touch, start, follow, decision, spawn};
+  build_grappling(parts);
+  if (options.fight_end)
+    build_fight_end(scene, {logic, spawn, start, decision, &player, &opponent, &hud, arena, main, follow,
+                            sounds, announcer, cheering, controller, touch});
+  return parts;
 }
 
-}  // namespace
-
-void register_fight_scene() { Engine::register_scene(std::string(scene_names::Zub_GameScene), build); }
+void register_fight_scene() {
+  Engine::register_scene(std::string(scene_names::Zub_GameScene),
+                         [](Scene& scene) { build_fight_scene(scene, {}); });
+}
 
 }  // namespace zub

@@ -2,18 +2,19 @@
 #include <cmath>
 
 #include "fight/fix_rotation_on_key_frame.h"
+#include "fight/head_look_controller.h"
 #include "fight/health_script.h"
 #include "fight/hit_script.h"
 #include "fight/idle_generator.h"
 #include "fight/input_script.h"
 #include "fight/look_at_script.h"
 #include "fight/mid_position.h"
+#include "fightflow/root_motion_body.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/library.h"
 #include "platform/audio/source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "scenes/fight_scene_parts.h"
 
@@ -23,7 +24,9 @@ namespace {
 constexpr float kCanvasHeight = 1.0f;  // the ring floor, metres above the hall's
 constexpr float kRopeWall = 3.75f;     // the ropes' inner face, metres from the centre
 constexpr float kRingCount = 4.6f;     // the side of the box that counts fighters inside
-constexpr float kBodyRadius = 0.27f;   // a fighter's solid capsule: two cannot come closer than twice it
+// A fighter's solid capsule: two roots never come closer than twice it, the nearest a strike is
+// thrown from.
+constexpr float kBodyRadius = 0.35f;
 constexpr float kBodyHeight = 1.8f;
 constexpr float kFighterMass = 80;  // kilograms
 
@@ -91,12 +94,7 @@ FighterRig build_fighter_root(Scene& scene, bool computer, glm::vec3 at, float y
   body->set_mass(kFighterMass);
   body->set_constraints(freeze_rotation);
   body->friction = 0;
-  // The clips' steps move the body, so the ropes and the other fighter stop them.
-  rig.animator->root_motion_handler = [body](const glm::vec3& d) {
-    const float dt = time().delta_time;
-    if (dt <= 0) return;
-    body->set_velocity({d.x / dt, body->velocity().y, d.z / dt});
-  };
+  root->add<RootMotionBody>();  // the clips' steps move the body, so the ropes and the other fighter stop it
   capsule(*root, kBodyRadius, kBodyHeight, {0, kBodyHeight / 2, 0}, false);
   root->add<AudioSource>();
   rig.health = root->add<HealthScript>();
@@ -104,7 +102,8 @@ FighterRig build_fighter_root(Scene& scene, bool computer, glm::vec3 at, float y
   rig.input = root->add<InputScript>();
   rig.input->AI_Bool = computer;
   rig.look = root->add<LookAtScript>();
-  rig.look->set_enabled(false);  // the walk to the centre turns it on
+  rig.look->set_enabled(false);     // the walk to the centre turns it on
+  root->add<HeadLookController>();  // aimed at the other's head by the spawn
   root->add<Idle_Generator>();
   root->add<FixRotationOnKeyFrame>();
 

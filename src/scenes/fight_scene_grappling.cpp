@@ -12,8 +12,11 @@
 #include "fight/mid_position.h"
 #include "fight/tackle.h"
 #include "fight/touch_script.h"
+#include "fight/tutorial_send.h"
 #include "fightflow/camera_script.h"
+#include "fightflow/computer_takedown.h"
 #include "fightflow/random_rage.h"
+#include "fightflow/round_timer.h"
 #include "fightflow/sound_takes.h"
 #include "fightflow/spawn_script.h"
 #include "fightflow/start_script.h"
@@ -187,7 +190,7 @@ Object* rage_badge(Object& screen, bool right) {
 }
 
 // One rage object a fighter, woken by the bell; the player's also tints the screen's edge red.
-void build_rage(const FightParts& parts, Object& screen) {
+void build_rage(FightParts& parts, Object& screen) {
   RectTransform* glow = theme::filler(screen, "RageGlow");
   theme::flat(glow->object(), theme::color::rgb(0xC0121C, 0.16f))->raycast_target = false;
   glow->object().set_active(false);
@@ -202,12 +205,12 @@ void build_rage(const FightParts& parts, Object& screen) {
     rage->RageSound = sound_take("Rage");
     rage->RageImgPlayer = rage_badge(screen, computer);
     rage->RageBGImage = computer ? nullptr : &glow->object();
-    rage->Player1 = parts.player->root;
-    rage->Player2 = parts.opponent->root;
+    rage->Player1 = parts.player.root;
+    rage->Player2 = parts.opponent.root;
     CameraScript* camera = parts.camera;
     rage->seams.camera_rotate_player1 = [camera](bool on) { camera->CamRotatePlayer1 = on; };
     rage->seams.camera_rotate_player2 = [camera](bool on) { camera->CamRotatePlayer2 = on; };
-    Object* opponent = parts.opponent->root;
+    Object* opponent = parts.opponent.root;
     rage->seams.aggression = [opponent] {
       auto* c = opponent->get<AICombat>();
       return c ? c->MoreAgressivF : 0.0f;
@@ -217,6 +220,7 @@ void build_rage(const FightParts& parts, Object& screen) {
     };
     o->set_active(false);
     rages.push_back(rage);
+    if (!computer) parts.player_rage = o;
   }
   // The rages roll while the fight runs: the bell wakes them, a break or the finale puts them to sleep.
   auto before = parts.start->seams.computer_active;
@@ -232,15 +236,15 @@ void build_rage(const FightParts& parts, Object& screen) {
 // The random ground roll and the takedown button it shows among the controls.
 void build_random_takedown(const FightParts& parts) {
   Button* b =
-      theme::action_button(*parts.hud->controls, theme::icon::takedown, "TAKEDOWN", "4", "takedown", 104);
+      theme::action_button(*parts.hud.controls, theme::icon::takedown, "TAKEDOWN", "4", "takedown", 104);
   b->object().get<RectTransform>()->place({1, 0}, {0.5f, 0.5f}, {-430, 80}, {104, 104});
   b->interactable = false;  // until its first check, in the frame it appears
   auto* shown = b->object().add<RandomTakedownButton>();
   shown->button = b;
   shown->controller = parts.controller;
-  shown->look = parts.player->look;
+  shown->look = parts.player.look;
   shown->ring = parts.controller->MidPositionScript;
-  shown->opponent = parts.opponent->animator;
+  shown->opponent = parts.opponent.animator;
   // The fight's controller lives in its own namespace; the action keeps its plain name.
   b->add_action(action_name("Controller", "GroundTakeDowns"),
                 [c = parts.controller] { c->GroundTakeDowns(); });
@@ -260,12 +264,15 @@ void build_random_takedown(const FightParts& parts) {
 
 }  // namespace
 
-void build_grappling(const FightParts& parts) {
+void build_grappling(FightParts& parts) {
   Scene& scene = *parts.scene;
-  FighterRig& player = *parts.player;
-  FighterRig& opponent = *parts.opponent;
+  const FighterRig& player = parts.player;
+  const FighterRig& opponent = parts.opponent;
   CameraScript* camera = parts.camera;
-  Object& screen = parts.hud->canvas->object();
+  Object& screen = parts.hud.canvas->object();
+
+  // The player's clip events that only the tutorial listens to.
+  player.root->add<Tutorial_Send>();
 
   // The ground game of each fighter.
   auto* mine = player.root->add<Tackle>();
@@ -277,8 +284,8 @@ void build_grappling(const FightParts& parts) {
     t->ControllerScript = parts.controller;
     t->touchscript = parts.touch;
     t->PlayerInput = player.input;
-    t->JoyStickGO = parts.hud->stick;
-    t->AllButtonsGO = parts.hud->controls;
+    t->JoyStickGO = parts.hud.stick;
+    t->AllButtonsGO = parts.hud.controls;
     t->Player1AudioSource = player.root->get<AudioSource>();
     t->Player2AudioSource = opponent.root->get<AudioSource>();
     t->GroundSound = sound_take("Takedown");
@@ -344,6 +351,7 @@ void build_grappling(const FightParts& parts) {
   bar.root->set_active(false);
   bar.game->Player_1 = player.root;
   bar.game->Player_2 = opponent.root;
+  if (auto* brain = opponent.root->get<AICombat>()) brain->MiniGameBorderScript = bar.game;
   bar.game->serve(parts.controller->seams);
   Tackle::serve(bar.game->seams, mine, theirs);
   for (Tackle* t : {mine, theirs}) t->MiniGame = bar.game;
@@ -391,7 +399,7 @@ void build_grappling(const FightParts& parts) {
   mine->SuperPassivBtn3 = &shown->bottom[2]->object();
 
   // The life models ask about the ground game.
-  for (FighterRig* rig : {&player, &opponent}) {
+  for (const FighterRig* rig : {&player, &opponent}) {
     HealthSeams& s = rig->health->seams;
     s.player_lies_at_bottom = [mine] { return mine->Player1_LAY_On_Ground_Bool; };
     s.submission_on_bar = [g = bar.game] { return g->showing() && g->SubmissionEventInt != 0; };
@@ -412,12 +420,22 @@ void build_grappling(const FightParts& parts) {
   build_rage(parts, screen);
   build_random_takedown(parts);
 
+  auto* starter = scene.create("ComputerTakedown")->add<ComputerTakedownStarter>();
+  starter->controller = parts.controller;
+  starter->bar = bar.game;
+  starter->look = player.look;
+  starter->ring = parts.controller->MidPositionScript;
+  starter->rounds = parts.start->object().get<RoundTimer>();
+  starter->computer = opponent.root;
+
   auto* setup = scene.create("GroundGameSetup")->add<GroundGameSetup>();
   setup->spawn = parts.spawn;
   setup->controller = parts.controller;
   setup->mine = mine;
   setup->theirs = theirs;
   setup->bar = bar.game;
+  parts.struggle_bar = bar.game;
+  parts.struggle_tap = bar.tap;
 }
 
 }  // namespace zub

@@ -18,6 +18,7 @@ class StartScript;
 class Text;
 class TouchScript;
 class CameraScript;
+class CornerMiniGame;
 class WinningByPoints;
 namespace fight {
 class Controller;
@@ -67,19 +68,29 @@ Object* build_stool(Scene& scene, Object* parent, glm::vec3 at);
 // What the fight scene has built, for the parts that are added to it afterwards.
 struct FightParts {
   Scene* scene = nullptr;
-  FighterRig *player = nullptr, *opponent = nullptr;
-  FightHud* hud = nullptr;
+  FighterRig player, opponent;  // copies: the components they point at live in the scene
+  FightHud hud;
   fight::Controller* controller = nullptr;
   TouchScript* touch = nullptr;
   StartScript* start = nullptr;
   CameraScript* camera = nullptr;
   WinningByPoints* decision = nullptr;
   SpawnScript* spawn = nullptr;
+  // Added by the ground game.
+  CornerMiniGame* struggle_bar = nullptr;
+  Button* struggle_tap = nullptr;
+  Object* player_rage = nullptr;
 };
 
 // The ground game: the struggle bar, both fighters' takedowns, ground blows and holds with their
 // buttons, the rage of each fighter and the random ground button, connected to the round flow, the
 // camera and the computer opponent.
-void build_grappling(const FightParts& parts);
+void build_grappling(FightParts& parts);
+
+// The whole fight scene, as "Zub_GameScene" builds it; the tutorial builds it too and changes it.
+struct FightSceneOptions {
+  bool fight_end = true;  // the finale, the results board and the pause
+};
+FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options);
 
 }  // namespace zub

@@ -14,10 +14,16 @@
 #include "platform/audio/source.h"
 #include "platform/device/network.h"
 #include "platform/log.h"
+#include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/image.h"
+#include "scenes/cloud_backup.h"
+#include "scenes/daily_reward_panel.h"
+#include "scenes/games_service_panel.h"
 #include "scenes/loading_cover.h"
 #include "scenes/menu_entries.h"
+#include "scenes/menu_links.h"
 #include "scenes/menu_options.h"
 #include "scenes/theme/back_key.h"
 #include "scenes/theme/buttons.h"
@@ -25,6 +31,7 @@
 #include "scenes/theme/fighter_stage.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/palette.h"
+#include "scenes/theme/panels.h"
 #include "scenes/theme/parts.h"
 #include "scenes/theme/screen_frame.h"
 #include "shell/load_level.h"
@@ -42,8 +49,10 @@ constexpr float kRowHeight = 64;
 constexpr float kLeadHeight = 80;  // the first way of the fight group
 constexpr float kGroupTitle = 26;
 constexpr float kGroupGap = 18;
-constexpr float kFullRoom = 600;    // the room beside the menu in which the fighter has full size
-constexpr float kPlateHeight = 84;  // the fighter's name under the podium
+constexpr float kFullRoom = 600;       // the room beside the menu in which the fighter has full size
+constexpr float kPlateHeight = 84;     // the fighter's name under the podium
+constexpr float kLinksRightGap = 594;  // left of the header's own buttons
+constexpr glm::vec2 kDailyButtonAt{28 + 330 + 158, -118};  // after the games service's chip and buttons
 
 const char* group_title(MenuGroup group) {
   switch (group) {
@@ -73,8 +82,8 @@ class MainMenuFighter : public Component {
       return;
     }
     record_ = *model;
-    if (!Load_Saved_PlayerStats_To_GO(record_, name, readers::Career))
-      log::warn("main menu: showing {} with the template's values past the damage", name);
+    // A damaged file is logged by the reader; the fighter shows the template's values past the damage.
+    Load_Saved_PlayerStats_To_GO(record_, name, readers::Career);
     record_.Weight_Classes();
     display.show(record_);
     plate.set(record_.ShownName + " " + record_.Surname,
@@ -156,17 +165,34 @@ void menu_column(theme::ScreenFrame& frame, LoadLevel* hub, float panel_width) {
       ++i;
     }
     const int columns = group_columns(group);
-    const float width = (panel_width - kGap * float(columns - 1)) / float(columns);
     const std::size_t in_grid = shown.size() - i;
     for (std::size_t n = 0; n < in_grid; ++n) {
-      const float x = float(n % columns) * (width + kGap), y = top + float(n / columns) * (kRowHeight + kGap);
-      Button* b = entry_button(stack->object(), *shown[i + n], hub, false, {width, kRowHeight});
-      b->object().get<RectTransform>()->place({0, 1}, {0, 1}, {x, -y}, {width, kRowHeight});
+      const float y = top + float(n / columns) * (kRowHeight + kGap);
+      // A last row with room to spare shares it out among its buttons.
+      const std::size_t row_start = n - n % columns;
+      const std::size_t in_row = std::min<std::size_t>(columns, in_grid - row_start);
+      const float w = (panel_width - kGap * float(in_row - 1)) / float(in_row);
+      const float x = float(n - row_start) * (w + kGap);
+      Button* b = entry_button(stack->object(), *shown[i + n], hub, false, {w, kRowHeight});
+      b->object().get<RectTransform>()->place({0, 1}, {0, 1}, {x, -y}, {w, kRowHeight});
     }
     const std::size_t rows = (in_grid + columns - 1) / columns;
     top += float(rows) * (kRowHeight + kGap) - kGap;
   }
   stack->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {panel_width, top});
+}
+
+// A player of the old version finds his coins turned into silver, and is thanked once.
+void thank_players_back(Object& root, CreateNewPlayer& first_start) {
+  auto& prefs = protected_prefs();
+  if (prefs.get_int(keys::VeryFirstTime) != 0) return;
+  const std::optional<int> silver = legacy_silver(prefs.get_int(keys::Coins));
+  if (!silver) return;
+  theme::Notice* thanks = theme::notice(root, theme::NoticeKind::reward, "THANK YOU FOR COMING BACK",
+                                        "Your coins are now " + std::to_string(*silver) + " silver.");
+  thanks->object().set_active(false);
+  first_start.DemoThankYouBanner = &thanks->object();
+  theme::bind_back_key(*thanks->close);
 }
 
 }  // namespace
@@ -175,15 +201,21 @@ void register_main_menu() {
   Engine::register_scene(std::string(scene_names::MainMenu), [](Scene& scene) {
     // The first-start files come before anything reads them.
     Object* game = scene.create("GameLogic");
-    game->add<CreateNewPlayer>();
+    auto* first_start = game->add<CreateNewPlayer>();
     LoadLevel* hub = nullptr;
     add_hub(scene, *game, hub);
     add_sound(*game);
 
     theme::ScreenFrame frame =
         theme::screen_frame(scene, "ZUB", {.back = false, .wallet = true, .behind_3d = true});
-    frame.title->style = theme::heading(76, theme::color::red);
-    frame.title->style.align = {0, 0.5f};
+    // The game's badge stands in for the title.
+    frame.title->text.clear();
+    RectTransform* badge = theme::node(*frame.title->object().parent(), "Logo");
+    badge->place({0, 1}, {0, 1}, {kMargin - 8, -10}, {176, 88});
+    auto* logo = badge->object().add<Image>();
+    logo->sprite = Sprite::load("Logo/zub");
+    logo->preserve_aspect = true;
+    logo->raycast_target = false;
     // The wallet's labels draw their own balances, grouped by thousands.
     frame.wallet.set(0, 0);
     frame.wallet.gold->object().add<GlobalGoldScript>();
@@ -199,16 +231,23 @@ void register_main_menu() {
     const float narrow = std::min(1.0f, room / kFullRoom);
     theme::StageOptions stage_options;
     stage_options.spots = {{.screen_x = fighter_x, .turn = 18}};
-    stage_options.floor_y = (kPlateHeight + kMargin + 18) / 720;
+    stage_options.floor_y = (kPlateHeight + kMargin + 36) / 720;
     stage_options.fighter_height = 0.68f * (0.7f + 0.3f * narrow);
     theme::FighterStage stage = theme::fighter_stage(scene, stage_options);
     auto* shown = game->add<MainMenuFighter>();
     shown->display.anchor = stage.anchors.front();
     shown->plate = theme::fighter_plate(*frame.root, fighter_x, kMargin - 8, kPlateHeight);
 
+    thank_players_back(*frame.root, *first_start);
+
     // The quit question binds the back key first, so that an open options panel closes before it.
     add_quit_dialog(frame);
     add_menu_options(frame);
+    add_cloud_backup(frame);
+    add_games_service(frame, hub);
+    add_daily_reward(frame, kDailyButtonAt);
+    add_link_buttons(frame, kLinksRightGap);
+    add_promotion(frame);
   });
 }
 

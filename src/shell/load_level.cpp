@@ -81,9 +81,9 @@ void LoadLevel::Exit_InGame() {
   time().time_scale = 1;
   const std::string stored = saves().load_string(tag_path(files::Current_GameMode, tags::Name));
   log::info("leaving the fight in the game mode \"{}\"", stored);
-  const auto mode = parse_game_mode(stored);
-  if (!mode) return;
-  switch (game_mode_info(*mode).kind) {
+  // A fight without a game mode was a quick fight.
+  const GameMode mode = parse_game_mode(stored).value_or(GameMode::QuickFight);
+  switch (game_mode_info(mode).kind) {
     case GameModeKind::career:
       load(std::string(scene_names::Career));
       break;
@@ -103,7 +103,8 @@ void LoadLevel::Exit_InGame() {
       route_ladder(stored, false);  // covers the screen itself
       return;
     case GameModeKind::none:
-      return;
+      load(std::string(scene_names::CharacterScene));
+      break;
   }
   if (SelectionSceneBool) Play2Anims();
   cover();

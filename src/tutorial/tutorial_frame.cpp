@@ -132,14 +132,8 @@ void TutorialScript::tap_button(bool on) {
   if (MiniBarBtnGO) MiniBarBtnGO->interactable = on;
 }
 
-Tutorial_Send::Tutorial_Send() {
-  ZUB_EVENT_STRING(Tutorial_Send_MoveString);
-  ZUB_EVENT_STRING(Tutorial_Send_PunchString);
-}
-
-void Tutorial_Send::Tutorial_Send_MoveString(const std::string& MoveString) {
-  if (!TutorialBool || !TutorialGO) return;
-  TutorialScript& t = *TutorialGO;
+void TutorialScript::step_reported(const std::string& MoveString) {
+  TutorialScript& t = *this;
   if (MoveString == "Forward") t.RecieveResult_Moevemnt_Forward_1();
   if (MoveString == "Backward") t.RecieveResult_Moevemnt_Backward_1();
   if (MoveString == "Right") t.RecieveResult_Moevemnt_Right_1();
@@ -150,9 +144,8 @@ void Tutorial_Send::Tutorial_Send_MoveString(const std::string& MoveString) {
   if (MoveString == "LeftBig") t.RecieveResult_Moevemnt_Left_1_BIG();
 }
 
-void Tutorial_Send::Tutorial_Send_PunchString(const std::string& PunchString) {
-  if (!TutorialBool || !TutorialGO) return;
-  TutorialScript& t = *TutorialGO;
+void TutorialScript::punch_reported(const std::string& PunchString) {
+  TutorialScript& t = *this;
   if (PunchString == "Jab") t.Tutorial_Jab();
   if (PunchString == "Hook") t.TutorialHooks();
   if (PunchString == "Uppercut") t.Tutorial_UpperCut();

@@ -168,6 +168,9 @@ class TutorialScript : public Component {
   void FreezeSubmissionHints_FUNC();
   void PressedClinchBtn();
   void FakeFuncPunches();
+  // The player's clip events of a step ("Forward" ... "LeftBig") and a punch ("Jab" ... "BodyPunch").
+  void step_reported(const std::string& MoveString);
+  void punch_reported(const std::string& PunchString);
   // Hint panels' continue buttons.
   void ContinueWithClinch();
   void ContinueWithGround();
@@ -225,16 +228,6 @@ class TutorialScript : public Component {
   Routine Freeze_Tackle_CLinchAI();
   Routine Show_Elbow();
   Routine clinch_lesson_end(Object* next_panel, bool to_rage);
-};
-
-// On the player's fighter: the clips' step and punch events, told to the tutorial.
-class Tutorial_Send : public Component {
- public:
-  Tutorial_Send();
-  TutorialScript* TutorialGO = nullptr;
-  bool TutorialBool = false;
-  void Tutorial_Send_MoveString(const std::string& MoveString);
-  void Tutorial_Send_PunchString(const std::string& PunchString);
 };
 
 // Stores which tutorial a button chose.

@@ -93,6 +93,7 @@ void TutorialScript::Start_Critical() {
     h->CriticalCounter = h->MaxStepsCounter - 1;
     h->TutorialBool = true;
     h->CriticalInt = kCriticalBlowsInStun;
+    h->LifeFloor = 0;  // the last lesson: he may be finished now
   }
   show(Joy_Stick_GO, true);
   if (JoyStick_Off_Check_Quit_GO) JoyStick_Off_Check_Quit_GO->Playing_Bool = false;

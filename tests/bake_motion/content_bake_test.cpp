@@ -4,7 +4,10 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+
+#include <yaml-cpp/yaml.h>
 
 #include "bake_motion.h"
 #include "platform/animation/clip_json.h"
@@ -82,6 +85,93 @@ TEST_F(ContentBake, StrikesCarryTheirEventsAndStepsMoveTheRoot) {
   const BoneTrack& root = step->bones.front();
   ASSERT_EQ(root.bone, "Bip001");
   EXPECT_NEAR(root.translation.values.back().z - root.translation.values.front().z, 0.18f, 1e-3f);
+}
+
+// Every stand-up move of the catalogue, and every id between them, starts a strike state that has a near
+// and a far version; a knockout code and a hit code each start a state of their own layer.
+TEST_F(ContentBake, EveryMoveAndCodeReachesItsState) {
+  const auto c = controller("NewBoxerAC 1");
+  ASSERT_TRUE(c);
+  auto reached = [&](int layer, const char* parameter, int value) -> const State* {
+    const int p = c->parameter_index(parameter);
+    for (const Transition& t : c->layers[static_cast<size_t>(layer)].transitions) {
+      if (t.from != -1 || t.conditions.empty()) continue;
+      bool holds = true;
+      for (const Condition& k : t.conditions) {
+        if (k.parameter != p) {
+          holds = false;
+          break;
+        }
+        const float v = static_cast<float>(value);
+        holds = holds && (k.mode == ConditionMode::equals    ? v == k.threshold
+                          : k.mode == ConditionMode::greater ? v > k.threshold
+                          : k.mode == ConditionMode::less    ? v < k.threshold
+                                                             : false);
+      }
+      if (holds) return &c->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(t.to)];
+    }
+    return nullptr;
+  };
+  const YAML::Node moves = YAML::LoadFile(std::string(ZUB_CONTENT_DIR) + "/moves/standup.yaml")["moves"];
+  int strikes = 0;
+  for (const auto& m : moves) {
+    const int id = m["Attack_Int"].as<int>();
+    if (id >= 200) continue;
+    ++strikes;
+    const State* s = reached(2, "Attack", id);
+    ASSERT_TRUE(s) << "no strike state for attack " << id;
+    EXPECT_EQ(s->motions.size(), 2u) << s->name << " blends a near and a far version";
+    if (id > 12) {
+      EXPECT_EQ(s->name, m["template"].as<std::string>()) << "attack " << id;
+    }
+  }
+  EXPECT_EQ(strikes, 51);
+  for (int id = 13; id < 150; ++id)
+    EXPECT_TRUE(reached(2, "Attack", id)) << "attack " << id << " plays nothing";
+  std::set<std::string> falls;
+  for (int code : {1, 2, 3, 4, 5, 6, 21, 999}) {
+    const State* s = reached(0, "KO", code);
+    ASSERT_TRUE(s) << "knockout code " << code;
+    falls.insert(s->name);
+  }
+  EXPECT_EQ(falls.size(), 8u) << "each knockout code falls its own way";
+  std::set<std::string> reactions;
+  for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 40, 41, 42}) {
+    const State* s = reached(4, "Passiv", code);
+    ASSERT_TRUE(s) << "hit code " << code;
+    reactions.insert(s->name);
+  }
+  EXPECT_EQ(reactions.size(), 17u) << "each hit code has its own reaction";
+}
+
+// The grappling layer holds every state that the ground game reads by name, each with a clip, and the
+// clinch codes start their holds.
+TEST_F(ContentBake, GrapplingLayerHoldsTheGroundGamesStates) {
+  const auto c = controller("NewBoxerAC 1");
+  ASSERT_TRUE(c);
+  const Layer& grappling = c->layers[5];
+  for (const char* name :
+       {"ClinchIdleDefnder", "IdleAttacker", "IdleDefender", "GroundLeftJab", "Ground_RightJab",
+        "GroundHammerLeft", "GroundHammerRight", "ElbowLeft", "ElbowRight", "LeftPunchDefender",
+        "RightPunchDefender", "ClinchIdleA", "ClinchIdleP", "Guitine Attacker Idle", "GuitineDefenderIdle",
+        "ArmBarLooped", "ArmBarLoppedPassiv", "KneeBarAttackerIdle", "KneeBarDefenderIdle"}) {
+    const int s = c->state_index(5, name);
+    ASSERT_GE(s, 0) << name;
+    EXPECT_EQ(grappling.states[static_cast<size_t>(s)].motions.size(), 1u) << name << " has its clip";
+  }
+  const int code = c->parameter_index("SubmissionInt");
+  const std::map<int, std::string> holds = {{200, "ClinchIdleAttacker"},
+                                            {201, "ClinchIdleDefnder"},
+                                            {202, "ClinchKneeAttacker"},
+                                            {203, "ClinchKneeDefender"}};
+  for (const auto& [value, name] : holds) {
+    bool found = false;
+    for (const Transition& t : grappling.transitions)
+      if (t.from == -1 && t.conditions.size() == 1 && t.conditions[0].parameter == code &&
+          t.conditions[0].threshold == static_cast<float>(value))
+        found |= grappling.states[static_cast<size_t>(t.to)].name == name;
+    EXPECT_TRUE(found) << "SubmissionInt " << value << " starts " << name;
+  }
 }
 
 }  // namespace

@@ -117,5 +117,42 @@ TEST(MotionRefusals, NearAndFarBlendMustArriveAcrossTheRange) {
   }
 }
 
+// A near strike that names its far distance gets a far version stepping in to land there, its feet
+// planted while they stand; one that leaves a foot behind is refused.
+TEST(MotionRefusals, MadeFarVersionStepsInAndArrives) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zub_motion_lunge_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "poses.yaml") << kPoses;
+  std::string jab = kJab;
+  jab.replace(
+      jab.find("keys:"), 5,
+      "far: {distance: 1.6, travel: [0, 0.14], steps: [[l_foot, 0, 0.12], [r_foot, 0.16, 0.3]]}\nkeys:");
+  std::ofstream(dir / "jab.yaml") << jab;
+  const BodySolver solver(fixture_rig());
+  const BodyFrame target = solver.solve(read_poses(dir / "poses.yaml").at("stance"));
+  const auto clips = read_key_clips(dir);
+  ASSERT_EQ(clips.size(), 2u);
+  const KeyClip& far = clips[0];
+  EXPECT_EQ(far.name, "JabFar");
+  EXPECT_EQ(far.near, "Jab");
+  for (const KeyClip& c : clips) EXPECT_NO_THROW(check_clip(c, solver, target, sample_clip(c, solver, 60)));
+  EXPECT_NO_THROW(check_reach(clips[1], far, solver, target));
+  const SampledClip s = sample_clip(far, solver, 60);
+  EXPECT_NEAR(s.frames.back().joint[0].z, 1.6f - 0.85f, 1e-3f) << "the root ends the reach further on";
+
+  std::string one_foot = jab;
+  one_foot.replace(one_foot.find(", [r_foot, 0.16, 0.3]"), 21, "");
+  std::ofstream(dir / "jab.yaml") << one_foot;
+  try {
+    read_key_clips(dir);
+    ADD_FAILURE() << "a far version with one foot left behind passed";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("jab.yaml:3"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("both feet step"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace zub::bake

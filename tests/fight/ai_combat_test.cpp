@@ -75,7 +75,7 @@ TEST_F(Brain, SpecialsArePacedByLandedStrikesAndCycle) {
   load();
   apart(1.0f);
   AICombat& ai = *brain.combat;
-  ai.SuperPunchesF = {100, 108};
+  ai.SuperPunchesF = {100, 108, 116};  // no strike of the animator plays 116
   c.input->tally.TotalPunches = 6;
   ai.RandomSuperHit();
   EXPECT_EQ(attack(), 100);
@@ -88,7 +88,7 @@ TEST_F(Brain, SpecialsArePacedByLandedStrikesAndCycle) {
   EXPECT_EQ(ai.SuperPunchesCounter2, 2);
   c.input->tally.TotalPunches = 12;
   ai.RandomSuperHit();
-  EXPECT_EQ(attack(), 100);  // back to the first
+  EXPECT_EQ(attack(), 100);  // back to the first, past the one it cannot play
   // A fighter without special kicks throws a jab instead.
   c.input->tally.TotalPunches = 40;
   ai.RandomSuperKick();

@@ -1,6 +1,7 @@
 #pragma once
 // The strike ring with the computer's brain added as the fight scene adds it, on an animator that has
-// every parameter and idle state the brain reads, and a ring volume that counts both fighters inside.
+// every parameter and idle state the brain reads and strikes for the specials 100, 108 and 22, and a
+// ring volume that counts both fighters inside.
 #include "fight/computer_opponent.h"
 #include "fight/mid_position.h"
 #include "strike_fixture.h"
@@ -22,7 +23,12 @@ inline std::shared_ptr<const zub::Controller> brain_controller() {
     "layers": [
       {"name": "Base", "states": [{"name": "Stance", "loop": true}]},
       {"name": "Idle", "states": [{"name": "idle", "loop": true}]},
-      {"name": "Strikes", "states": [{"name": "NoAttack", "loop": true}, {"name": "LeftJab", "loop": true}]},
+      {"name": "Strikes", "states": [{"name": "NoAttack", "loop": true}, {"name": "LeftJab", "loop": true},
+                                     {"name": "Special", "loop": true}],
+       "transitions": [
+         {"from": "*", "to": "Special", "conditions": [{"parameter": "Attack", "mode": "equals", "threshold": 100}]},
+         {"from": "*", "to": "Special", "conditions": [{"parameter": "Attack", "mode": "equals", "threshold": 108}]},
+         {"from": "*", "to": "Special", "conditions": [{"parameter": "Attack", "mode": "equals", "threshold": 22}]}]},
       {"name": "Lock", "states": [{"name": "New State", "loop": true}]},
       {"name": "Reactions", "states": [{"name": "NoPassiv", "loop": true}]},
       {"name": "Grappling", "states": [{"name": "New State", "loop": true}, {"name": "IdleDefender", "loop": true},

@@ -10,7 +10,9 @@
 #include "fight/hit_script.h"
 #include "fight/input_script.h"
 #include "fight/look_at_script.h"
+#include "fight/tackle.h"
 #include "fight/touch_script.h"
+#include "fight/tutorial_send.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/event_check.h"
 #include "platform/animation/library.h"
@@ -84,6 +86,8 @@ class BlowScene : public ::testing::Test {
     f.input->AI_Bool = ai;
     f.input->AttackListDmg.assign(150, -40);
     f.look = f.root->add<LookAtScript>();
+    f.root->add<Tackle>()->AiBool = ai;  // the ground game's events
+    if (!ai) f.root->add<Tutorial_Send>();
 
     // The body volume: chest to crown, a little ahead of the root as the stance leans forward.
     Object* body = scene.create("Body");

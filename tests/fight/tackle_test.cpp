@@ -224,5 +224,15 @@ TEST_F(GroundGame, ADelayedStandUpIsLeftToTheRoundFlowWhenTheRoundEnds) {
   EXPECT_TRUE(stand_up_buttons->active_self());
 }
 
+TEST_F(GroundGame, NoWaitingGroundStepRunsOnceTheFightIsDecided) {
+  load();
+  mine->ActivateGroundLogic();
+  mine->EndGroundDelay(2);
+  player.health->decide();
+  seconds_of_game(2.5f);
+  EXPECT_TRUE(ground_bar->active_self()) << "the stand-up ran after the decision";
+  EXPECT_FALSE(stand_up_buttons->active_self());
+}
+
 }  // namespace
 }  // namespace zub::testing

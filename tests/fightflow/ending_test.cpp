@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../fighter/test_stores.h"
+#include "fighter/game_modes.h"
 #include "fighter/store_keys.h"
 #include "fightflow/ending.h"
 #include "platform/scene/engine.h"
@@ -103,6 +104,49 @@ TEST_F(Finale, SkippingDuringTheSecondReplayShowsTheFinalViewAtOnce) {
   EXPECT_NEAR(run_to_board(), 6, 0.1f);
   for (Object* cam : ending->ReplayCamGO) EXPECT_FALSE(cam->active_self());
   EXPECT_EQ(views, (std::vector<V>{V::last}));
+}
+
+TEST_F(Finale, MilestoneCareerWinsAndLadderFinalsAreCelebratedBig) {
+  struct Case {
+    GameMode mode;
+    int stored, selected;
+    bool won, big, last_stage;
+  };
+  const Case cases[] = {
+      {GameMode::Career, 59, 0, true, true, false},        {GameMode::Career, 60, 0, true, false, false},
+      {GameMode::Career, 129, 0, true, true, true},        {GameMode::Career, 59, 0, false, false, false},
+      {GameMode::LW_Challenge, 6, 6, true, true, false},   {GameMode::LW_Challenge, 5, 5, true, false, false},
+      {GameMode::LW_Challenge, 6, 4, true, false, false},  {GameMode::LW_Tournament, 2, 2, true, true, false},
+      {GameMode::MW_Tournament, 1, 1, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(game_mode_info(c.mode).name) + " " + std::to_string(c.stored));
+    SetUp();
+    save_game_mode(c.mode);
+    const GameModeInfo& info = game_mode_info(c.mode);
+    if (c.mode == GameMode::Career) {
+      prefs().set_string(keys::Current_Career_Fighter, "F");
+      save_files().save(tag_path(files::career("F"), tags::CareerStage), c.stored);
+    } else {
+      save_files().save(tag_path(info.stage_file, tags::Stage), c.stored);
+      prefs().set_int(info.kind == GameModeKind::tournament ? keys::My_Slected_Opponent_Stage_Tournament
+                                                            : keys::My_Slected_Opponent_Stage,
+                      c.selected);
+    }
+    Object* confetti = engine.active_scene()->create("Confetti");
+    confetti->set_active(false);
+    ending->BigCelebrationShow = {confetti};
+    ending->BigCelebration_130 = engine.active_scene()->create("Stage130");
+    ending->BigCelebration_130->set_active(false);
+    ending->Player1WinsBool = c.won;
+    ending->kind.WinnerByDecissionBool = true;
+    ending->StartEndScene(0);
+    run_to_board();
+    EXPECT_EQ(confetti->active_self(), c.big);
+    EXPECT_EQ(ending->BigCelebration_130->active_self(), c.last_stage);
+    // A lightweight challenge's final is marked as celebrated.
+    EXPECT_EQ(prefs().get_int(keys::Challange_LW_Once), c.mode == GameMode::LW_Challenge && c.big ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "fight/moves.h"
-#include "fighter/fighter_stats.h"
-
 namespace zub {
 namespace {
 
@@ -22,9 +19,8 @@ TEST(OpponentScaling, CareerStagesReachTheirTargets) {
     EXPECT_FLOAT_EQ(s.OverallMultiplicator, c.multiplicator) << c.stage;
     EXPECT_NEAR(s.attributes.Health / s.attributes.Speed, 200.0f / 150, 1e-4f);  // the build keeps its shape
   }
-  // Stage 129 with the milestone would pass the cap: the strength is held at it.
-  Attributes strong = scale_opponent(kTemplate, {.game_mode = "Career", .career_stage = 129}).attributes;
-  EXPECT_FLOAT_EQ(computer_values(strong, 1.1f).total_strength, kMaxOpponentStrength);
+  // A template of no strength cannot be scaled and stays as it is.
+  EXPECT_FLOAT_EQ(scale_opponent({}, {.game_mode = "Career", .career_stage = 4}).attributes.sum(), 0);
 }
 
 TEST(OpponentScaling, ChallengesAndTournamentsFollowThePlayer) {
@@ -46,42 +42,7 @@ TEST(OpponentScaling, ChallengesAndTournamentsFollowThePlayer) {
       5);
 }
 
-TEST(OpponentScaling, FightValuesFromAttributes) {
-  ComputerValues v = computer_values({1000, 2000, 1000, 2000, 1000}, 1.1f);
-  EXPECT_FLOAT_EQ(v.life, 10000);
-  EXPECT_FLOAT_EQ(v.energy, 125);
-  float e = 1.1f * ((0.5f + 0.1f + 1000 * 0.25f / 2000) * 0.85f) * 3;
-  EXPECT_FLOAT_EQ(v.damage_factor, e);
-  EXPECT_FLOAT_EQ(v.block_chance, 55);
-  EXPECT_NEAR(v.defence_value, 0.5368f, 1e-4f);
-  EXPECT_FLOAT_EQ(computer_values({0, 0, 0, 2500, 0}, 1.1f).defence_value, 0.5f);
-  EXPECT_FLOAT_EQ(v.speed, 1.1f);  // never slower than 1.1
-  EXPECT_FLOAT_EQ(computer_values({0, 0, 0, 0, 2000}, 1).speed, 1.1f);
-  EXPECT_FLOAT_EQ(v.dodge_chance, 35);
-  ASSERT_EQ(v.damage_table.size(), 150u);
-  float g = 7000 * 1.1f / 7000 + 1;
-  EXPECT_FLOAT_EQ(v.damage_table[12], -50 * e);
-  EXPECT_FLOAT_EQ(v.damage_table[13], -150 * e * g);
-  EXPECT_FLOAT_EQ(v.damage_table[149], -150 * e * g);
-  EXPECT_FLOAT_EQ(v.takedown_damage[1], e * g * 500);
-}
-
-TEST(OpponentScaling, AppetiteSpecialsAndOnlineLevels) {
-  EXPECT_EQ(ground_appetite(10).ground_class, 1);
-  EXPECT_EQ(ground_appetite(10).needed_special_punches, 7);
-  EXPECT_EQ(ground_appetite(10.5f).ground_class, 2);
-
-  Fighting_Styles style;
-  for (int id : {3, 22, 105, 201, 110}) style.Standup_List.push_back(Moves{.Attack_Int = id});
-  FighterStats record;
-  SpecialMoves s = special_moves(record, &style);
-  EXPECT_EQ(s.punches, (std::vector<int>{105, 110}));
-  EXPECT_EQ(s.kicks, (std::vector<int>{3, 22}));
-  record.Avaible_Store = true;
-  record.SuperPunchesList = {117};
-  EXPECT_EQ(special_moves(record, &style).punches, (std::vector<int>{117}));
-  EXPECT_TRUE(special_moves(record, &style).kicks.empty());
-
+TEST(OpponentScaling, OnlineLevels) {
   EXPECT_FALSE(online_level(0));
   EXPECT_FALSE(online_level(11));
   EXPECT_EQ(online_level(2)->AI_TackleStrength, 2);

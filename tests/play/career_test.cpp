@@ -19,6 +19,7 @@ std::set<std::string> texts(const drive::Json& screen) {
 }
 
 TEST_F(Career, FromTheMenuToAStageFightAndThroughThePageBoxAcrossRestarts) {
+  ok("set protected TutorialVisited int 1");  // a player who has been through the tutorial
   ok("start");
   ok("until scene MainMenu 30");
   ok("press LoadLevel.LoadLevelFunc(Career)");

@@ -59,6 +59,18 @@ TEST_F(MainMenu, ANewInstallationEndsWithTheFirstStartValuesAndASecondStartChang
   EXPECT_EQ(snapshot(stores()), first);
 }
 
+TEST_F(MainMenu, LegacyCoinsTurnIntoSilverOnceWithAThankYou) {
+  ok("set protected Coins int 115");
+  ok("load MainMenu");
+  ok("wait 0.5");
+  EXPECT_EQ(ok("get protected Silver")["value"], 11);
+  ok("until text 'Your coins are now 11 silver.' 1");
+  EXPECT_GE(ok("dismiss")["dismissed"].get<int>(), 1);
+  ok("load MainMenu");
+  ok("wait 0.5");
+  EXPECT_EQ(ok("dismiss")["dismissed"], 0) << "once";
+}
+
 TEST_F(MainMenu, ShowsTheCareerFighterTheWalletAndOnlyWaysToScreensThatExist) {
   ok("set protected Gold int 1234567");
   ok("set protected Silver int -45");
@@ -82,6 +94,24 @@ TEST_F(MainMenu, ShowsTheCareerFighterTheWalletAndOnlyWaysToScreensThatExist) {
       EXPECT_TRUE(Engine::has_scene(target)) << action;
     }
   EXPECT_EQ(ok("stats")["missing"].size(), 0u);
+}
+
+TEST_F(MainMenu, AWayToAModeStoresTheModeAndAScreenLeadsBackToTheMenu) {
+  ok("load MainMenu");
+  ok("wait 0.5");
+  ok("press LoadLevel.LoadLevelFunc(Customization)");
+  ok("until scene Customization 10");
+  EXPECT_EQ(ok("get plain MenuScene")["value"], "MainMenu");
+  ok("wait 0.3");
+  // The first back closes the editor's welcome, the second leaves.
+  ok("back");
+  ok("wait 0.3");
+  ok("back");
+  ok("until scene MainMenu 10");
+  ok("wait 0.5");
+  ok("press LoadLevel.LoadLevelFunc(Career)");
+  EXPECT_EQ(ok("get save Current_GameMode.txt?tag=Name")["value"], "Career");
+  ok("until scene Career 10");
 }
 
 TEST_F(MainMenu, TheBackKeyAsksBeforeQuittingAndClosesTheQuestionAgain) {

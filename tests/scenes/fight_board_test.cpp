@@ -8,6 +8,7 @@
 #include "../platform/ui/support/soft_canvas.h"
 #include "../platform/ui/support/ui_fixture.h"
 #include "fighter/game_modes.h"
+#include "fighter/store_keys.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/query.h"
 #include "scenes/fight_board.h"
@@ -31,7 +32,11 @@ class BoardCard : public UiFixture, public ::testing::WithParamInterface<Shape> 
 };
 
 TEST_P(BoardCard, NamesTheWinnerFitsEveryFigureAndOffersTheWaysOut) {
-  save_game_mode(GameMode::QuickFight);
+  // The last fight of a challenge: the card pays its gold in a gold frame.
+  save_game_mode(GameMode::LW_Challenge);
+  const GameModeInfo& ladder = game_mode_info(GameMode::LW_Challenge);
+  stores_->saves().save(tag_path(ladder.stage_file, tags::Stage), 6);
+  stores_->protected_prefs().set_int(keys::My_Slected_Opponent_Stage, 6);
   ResultsBoardUi ui = results_board(*root);
   HitTally player{0, 0, 6, 41, 88, 14}, opponent{0, 0, 3, 29, 95, 9};
   WinBoard& b = *ui.board;
@@ -60,8 +65,41 @@ TEST_P(BoardCard, NamesTheWinnerFitsEveryFigureAndOffersTheWaysOut) {
     EXPECT_FALSE(t.clipped) << t.text;
     shown.push_back(t.text);
   }
-  for (const char* expected : {"WINNER", "VUSK MARANDI WINS BY KNOCKOUT", "47", "47%", "251"})
+  for (const char* expected :
+       {"WINNER", "VUSK MARANDI WINS BY KNOCKOUT", "47", "47%", "503", "LADDER COMPLETE", "300"})
     EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
+  std::vector<std::string> labels;
+  for (auto& button : ui::visible_buttons()) labels.push_back(button.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"CONTINUE"}));
+}
+
+// A lost quick fight: the opponent is named, the silver is a fifth, and there is a rematch.
+TEST_P(BoardCard, ALossNamesTheOpponentAndOffersTheRematch) {
+  save_game_mode(GameMode::QuickFight);
+  ResultsBoardUi ui = results_board(*root);
+  HitTally player{0, 0, 0, 12, 60, 0}, opponent{0, 0, 4, 33, 70, 10};
+  WinBoard& b = *ui.board;
+  b.Player1Tally = &player;
+  b.Player2Tally = &opponent;
+  b.Player1Shown = "VUSK MARANDI";
+  b.Player2Shown = "AMRADO KELTZ";
+  b.TotalStrengthP1 = b.TotalStrengthP2 = 3000;
+  b.YouWonByKOBool = true;
+  ui.root->set_active(true);
+  frames(4 * 60);
+  SoftCanvas target(GetParam().size.x, GetParam().size.y);
+  ui::draw(target, true);
+  ui::draw(target, false);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zub-gallery";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(target.save_png((folder / (std::string("board_loss_") + GetParam().name + ".png")).string()));
+  std::vector<std::string> shown;
+  for (auto& t : ui::visible_texts()) shown.push_back(t.text);
+  for (const char* expected : {"LOSER", "AMRADO KELTZ WINS BY KNOCKOUT"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
+  // (350 + 200 + 120) / 2, a fifth of it, half again: 33.5, stored as 33 and shown rounded.
+  EXPECT_EQ(b.TotalPointsText->text, "34");
+  EXPECT_EQ(stores_->protected_prefs().get_int(keys::Silver), 33);
   std::vector<std::string> labels;
   for (auto& button : ui::visible_buttons()) labels.push_back(button.label);
   EXPECT_EQ(labels, (std::vector<std::string>{"REMATCH", "CONTINUE"}));

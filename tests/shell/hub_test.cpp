@@ -120,8 +120,8 @@ TEST_F(Hub, LeavingAFightGoesToTheModesMenuAndCountsAnAbandonedOnlineFight) {
     int stage_counter;
   };
   const Case cases[] = {
-      {nullptr, false, "Zub_GameScene", 4, 10},  // no mode: nothing at all
-      {"None", false, "Zub_GameScene", 4, 10},        {"Career", false, "Career", 4, 10},
+      {nullptr, false, "CharacterScene", 4, 10},  // no mode: a quick fight
+      {"None", false, "CharacterScene", 4, 10},       {"Career", false, "Career", 4, 10},
       {"QuickFight", false, "CharacterScene", 4, 10}, {"Multiplayer", false, "Multiplayer", 5, 9},
       {"Multiplayer", true, "Multiplayer", 4, 10},  // the results board's quit button
       {"LW_Challenge", false, "Ch_Tree", 4, 10},      {"HW_Tournament", false, "TournamentSelection", 4, 10},

@@ -47,6 +47,22 @@ Camera* add_camera(Scene& scene, const char* name) {
   return c;
 }
 
+// At a strike frame: each hand's and foot's distance from the partner's head and from the line of his
+// trunk, metres between the joints (the surfaces are nearer by the two bodies' thickness).
+void print_reach(Object& fighter, Object& partner, const std::string& clip, float t) {
+  auto at = [](Object& body, const char* bone) {
+    Object* o = body.descendant(bone);
+    return o ? o->position() : glm::vec3(0);
+  };
+  const glm::vec3 head = at(partner, "Bip001 Head"), low = at(partner, "Bip001 Spine"), high = at(partner, "Bip001 Neck");
+  for (const char* end : {"Bip001 L Hand", "Bip001 R Hand", "Bip001 L Foot", "Bip001 R Foot"}) {
+    const glm::vec3 p = at(fighter, end), line = high - low;
+    const float u = std::clamp(glm::dot(p - low, line) / glm::dot(line, line), 0.0f, 1.0f);
+    std::printf("%s %.2f s %s: head %.2f m, trunk %.2f m\n", clip.c_str(), t, end, glm::length(p - head),
+                glm::length(p - (low + u * line)));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,13 +73,15 @@ int main(int argc, char** argv) {
   int count = 8;
   std::vector<std::string> lineup;
   std::string content = "content";
-  app.add_option("clips", clips, "clip names, as in Clips/");
+  app.add_option("clips", clips, "clip names, as in Clips/; LEAD+PARTNER plays a paired move on both");
   app.add_option("--lineup", lineup, "roster fighters to draw side by side in their menu idle instead");
   app.add_option("--content", content, "the content folder, for the roster");
   app.add_option("--assets", assets, "the baked assets folder");
   app.add_option("--out", out, "the PNG to write");
   app.add_option("--distance", distance, "metres from root to root of the partner");
   app.add_option("--frames", count, "evenly spread frames per clip, besides the event frames");
+  bool reach = false;
+  app.add_flag("--reach", reach, "print where each hand and foot is at every strike, against the partner");
   CLI11_PARSE(app, argc, argv);
 
   resources::set_root(assets);
@@ -100,15 +118,20 @@ int main(int argc, char** argv) {
   Camera* side = add_camera(scene, "Side");
   Camera* front = add_camera(scene, "Front");
 
-  std::vector<std::shared_ptr<const Clip>> loaded;
+  std::vector<std::shared_ptr<const Clip>> loaded, partners;
   std::vector<std::vector<float>> times;
   size_t columns = 0;
-  for (const std::string& name : clips) {
+  for (const std::string& entry : clips) {
+    const size_t plus = entry.find('+');
+    const std::string name = entry.substr(0, plus);
     auto clip = load_clip("Clips/" + name);
-    if (!clip) {
-      std::fprintf(stderr, "zub-sheet: no clip \"%s\"\n", name.c_str());
+    std::shared_ptr<const Clip> partner_clip;
+    if (plus != std::string::npos) partner_clip = load_clip("Clips/" + entry.substr(plus + 1));
+    if (!clip || (plus != std::string::npos && !partner_clip)) {
+      std::fprintf(stderr, "zub-sheet: no clip \"%s\"\n", entry.c_str());
       return 1;
     }
+    partners.push_back(partner_clip);
     times.push_back(frame_times(*clip, count));
     columns = std::max(columns, times.back().size());
     loaded.push_back(std::move(clip));
@@ -123,20 +146,28 @@ int main(int argc, char** argv) {
       // Clips that leave the legs to the layer below play over the stance, as in the fight.
       if (stance) fighter_pose.apply(*stance, t);
       fighter_pose.apply(*loaded[c], t, !stance);
+      if (stance) partner_pose.apply(*stance, partners[c] ? t : 0);
+      if (partners[c]) partner_pose.apply(*partners[c], t, !stance);
       const glm::vec3 root = fighter->child("Bip001") ? fighter->child("Bip001")->position() : glm::vec3(0);
-      const glm::vec3 middle{0, 1.0f, (root.z + distance) / 2};
-      side->object().set_position(middle + glm::vec3(2.6f, 0.1f, 0));
+      // Ground moves are looked at from closer to the canvas.
+      Object* hips = fighter->descendant("Bip001 Pelvis");
+      const float low = hips ? std::clamp(hips->position().y + 0.15f, 0.55f, 1.0f) : 1.0f;
+      const glm::vec3 middle{0, low, (root.z + distance) / 2};
+      side->object().set_position(middle + glm::vec3(2.3f, 0.25f, -1.3f));
       side->object().look_at(middle);
-      front->object().set_position(root + glm::vec3(0.3f, 1.15f, 2.7f));
-      front->object().look_at(root + glm::vec3(0, 1.0f, 0));
+      front->object().set_position(root + glm::vec3(0.3f, low + 0.15f, 2.7f));
+      front->object().look_at(root + glm::vec3(0, low, 0));
       const int row = static_cast<int>(2 * c), column = static_cast<int>(f);
       for (int v = 0; v < 2; ++v) {
         side->set_enabled(v == 0);
         front->set_enabled(v == 1);
-        partner->set_active(v == 0);
+        partner->set_active(v == 0 || partners[c]);
         engine.frame(false);
         sheet.place(column, row + v, view.capture());
       }
+      if (reach)
+        for (const ClipEvent& e : loaded[c]->events)
+          if (e.function == "AttackFunction" && std::abs(e.time - t) < 0.01f) print_reach(*fighter, *partner, clips[c], t);
       int slot = 0;
       for (const ClipEvent& e : loaded[c]->events)
         if (std::abs(e.time - t) < 0.01f)

@@ -30,6 +30,8 @@ struct Settings {
   // Addresses that no server fills.
   std::string support_mail;     // the support address, "name@host"
   std::string other_game_link;  // the store page of the promoted game ("market:" or https)
+  std::string like_page;        // the game's page that the like button opens
+  std::string rate_page;        // where the rate button sends the player
 
   // Ids with the ad and games services; the local services take any distinct names.
   std::string ads_game_id = "house";

@@ -69,7 +69,7 @@ void Input::begin_frame() {
   changed_.clear();
   text_ = std::exchange(pending_text_, {});
   back_ = std::exchange(back_pending_, false);
-  focus_lost_ = false;
+  focus_lost_ = std::exchange(focus_lost_pending_, false);
   resized_ = false;
 }
 

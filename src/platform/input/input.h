@@ -68,6 +68,7 @@ class Input {
   bool inject_key(std::string_view name, bool down);
   void inject_text(std::string text);
   void inject_back() { back_pending_ = true; }
+  void inject_focus_lost() { focus_lost_pending_ = true; }
 
   // One input phase: the window's events, then the injected ones, then the keyboard's touches.
   void update();
@@ -91,7 +92,7 @@ class Input {
   std::set<int> changed_;  // fingers and keys (negated) that changed phase this frame
   std::string text_, pending_text_;
   bool back_ = false, back_pending_ = false;
-  bool focus_lost_ = false, resized_ = false;
+  bool focus_lost_ = false, focus_lost_pending_ = false, resized_ = false;
   bool developer_keys_ = false;
   bool typing_ = false;
   bool mouse_down_ = false;

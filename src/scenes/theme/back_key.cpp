@@ -6,6 +6,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "scenes/theme/motion.h"
 
 namespace zub::theme {
 namespace {
@@ -15,6 +16,14 @@ struct BackButtons {
   std::vector<Button*> buttons;  // in binding order
 };
 
+// Shown, enabled, and not in a panel that is sliding away.
+bool pressable(Button& b) {
+  if (!b.object().alive() || !b.usable()) return false;
+  for (Object* o = &b.object(); o; o = o->parent())
+    if (auto* motion = o->get<PanelMotion>(); motion && !motion->showing()) return false;
+  return true;
+}
+
 class BackKey : public Component {
  public:
   void Update() override {
@@ -22,7 +31,7 @@ class BackKey : public Component {
     auto* bound = scene().find_extension<BackButtons>();
     if (!bound) return;
     for (auto it = bound->buttons.rbegin(); it != bound->buttons.rend(); ++it)
-      if ((*it)->object().alive() && (*it)->usable()) {
+      if (pressable(**it)) {
         (*it)->click();
         return;
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/engine.h"
 #include "scenes/theme/palette.h"
 #include "scenes/theme/parts.h"
 #include "scenes/theme/shapes.h"
@@ -68,7 +69,10 @@ Button* button(Object& parent, ButtonKind kind, std::string text, glm::vec2 size
   return b;
 }
 
-Button* icon_button(Object& parent, char32_t icon, std::string word, glm::vec2 size) {
+namespace {
+
+template <class B>
+B* make_icon_button(Object& parent, char32_t icon, std::string word, glm::vec2 size) {
   RectTransform* r = body(parent, size);
   Object& o = r->object();
   Image* face = rounded(o, color::rgb(0x1D2028, 0.92f), size.y * 0.5f);
@@ -81,9 +85,39 @@ Button* icon_button(Object& parent, char32_t icon, std::string word, glm::vec2 s
   name->set_enabled(!square);
   icon_label(o, icon, icon_size, color::text,
              square ? glm::vec4(0) : glm::vec4(size.y * 0.2f, 0, size.x - size.y, 0));
-  auto* b = o.add<Button>();
+  auto* b = o.add<B>();
   b->target = face;
   return b;
+}
+
+}  // namespace
+
+Button* icon_button(Object& parent, char32_t icon, std::string word, glm::vec2 size) {
+  return make_icon_button<Button>(parent, icon, std::move(word), size);
+}
+
+void RepeatButton::Update() {
+  Button::Update();
+  if (!pressed()) {
+    held_ = 0;
+    return;
+  }
+  held_ += time().unscaled_delta_time;
+  while (held_ >= kRepeatDelay + float(repeats_) * kRepeatInterval) {
+    ++repeats_;
+    click();
+  }
+}
+
+void RepeatButton::on_release(const Touch& touch, bool still_over) {
+  // A hold that has repeated has done its steps; the release adds none.
+  if (repeats_ == 0) Button::on_release(touch, still_over);
+  repeats_ = 0;
+  held_ = 0;
+}
+
+Button* arrow_button(Object& parent, char32_t icon, std::string word, glm::vec2 size) {
+  return make_icon_button<RepeatButton>(parent, icon, std::move(word), size);
 }
 
 }  // namespace zub::theme

@@ -21,4 +21,23 @@ Button* button(Object& parent, ButtonKind kind, std::string text, glm::vec2 size
                char32_t icon = 0);
 Button* icon_button(Object& parent, char32_t icon, std::string word, glm::vec2 size = {148, 64});
 
+// A button that steps while held: after a short hold it presses itself again and again, as a held
+// arrow does, and the release after a hold adds no step.
+class RepeatButton : public Button {
+ public:
+  static constexpr float kRepeatDelay = 0.4f;      // seconds held before the first repeat
+  static constexpr float kRepeatInterval = 0.12f;  // seconds between repeats
+
+  void Update() override;
+
+ protected:
+  void on_release(const Touch& touch, bool still_over) override;
+
+ private:
+  float held_ = 0;
+  int repeats_ = 0;
+};
+// An icon button (square: the icon alone) that repeats while held.
+Button* arrow_button(Object& parent, char32_t icon, std::string word, glm::vec2 size = {64, 64});
+
 }  // namespace zub::theme

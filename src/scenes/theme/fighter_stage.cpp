@@ -186,8 +186,8 @@ void focus_stage(FighterStage& stage, StageFocus focus) {
       break;
     case StageFocus::torso:
       // Waist to crown: gloves, shorts and the upper body.
-      mover->target = camera_for(g, feet + glm::vec3(0, 1.12f * grow, 0), {screen_x, 0.47f},
-                                 1.15f * grow / (0.8f * 2 * g.tan_half));
+      mover->target = camera_for(g, feet + glm::vec3(0, 1.1f * grow, 0), {screen_x, 0.42f},
+                                 1.5f * grow / (0.7f * 2 * g.tan_half));
       break;
   }
 }

@@ -31,6 +31,16 @@ inline constexpr char32_t versus = 0xF0787;  // sword-cross
 inline constexpr char32_t defence = 0xF0780;
 inline constexpr char32_t timer = 0xF051B;
 inline constexpr char32_t power = 0xF0425;
+inline constexpr char32_t pause = 0xF03E4;
+inline constexpr char32_t camera = 0xF0100;
+inline constexpr char32_t shield = 0xF0498;
+inline constexpr char32_t tap = 0xF0741;          // gesture-tap
+inline constexpr char32_t tap_hold = 0xF0D77;     // gesture-tap-hold
+inline constexpr char32_t swipe_right = 0xF0734;  // arrow-right-bold
+inline constexpr char32_t swipe_up = 0xF0737;     // arrow-up-bold
+inline constexpr char32_t swipe_down = 0xF072E;   // arrow-down-bold
+inline constexpr char32_t stick = 0xF0E3F;        // gamepad-round-outline
+inline constexpr char32_t leave = 0xF0A48;        // exit-run
 inline constexpr char32_t fist = 0xF0E47;   // hand-back-right: a ground strike
 inline constexpr char32_t elbow = 0xF0FD7;  // arm-flex
 inline constexpr char32_t hammer = 0xF08EA;
@@ -38,6 +48,15 @@ inline constexpr char32_t hold = 0xF0341;      // lock-outline: a submission
 inline constexpr char32_t escape = 0xF046E;    // run-fast
 inline constexpr char32_t takedown = 0xF0D87;  // kabaddi
 inline constexpr char32_t rage = 0xF0238;      // fire
+inline constexpr char32_t cloud_sync = 0xF063F;
+inline constexpr char32_t calendar = 0xF00EF;  // calendar-check
+inline constexpr char32_t player = 0xF0009;    // account-circle
+inline constexpr char32_t podium = 0xF0D25;
+inline constexpr char32_t medal = 0xF0987;
+inline constexpr char32_t search = 0xF0349;  // magnify
+inline constexpr char32_t web = 0xF059F;
+inline constexpr char32_t thumb_up = 0xF0513;
+inline constexpr char32_t mail = 0xF01EE;
 
 inline std::string text(char32_t code_point) { return utf8::encode({code_point}); }
 

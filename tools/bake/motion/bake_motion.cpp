@@ -47,6 +47,13 @@ void bake_motion(const Rig& rig, const std::filesystem::path& content, const std
               fmt::format("{}:{}: no clip \"{}\"", clip.file.string(), clip.near_line, clip.near));
         check_reach(*near, clip, solver, target);
       }
+      if (clip.leads) {
+        const auto partner = std::find_if(clips.begin(), clips.end(),
+                                          [&](const KeyClip& c) { return c.name == clip.partner; });
+        if (partner == clips.end())
+          throw ContentError(fmt::format("{}: no partner clip \"{}\"", clip.file.string(), clip.partner));
+        check_pair(clip, *partner, solver);
+      }
       const SampledClip samples = sample_clip(clip, solver, kSampleRate);
       check_clip(clip, solver, target, samples);
       write_json(clip_json(clip, solver, samples), clip_folder.file(clip.name, ".json"));

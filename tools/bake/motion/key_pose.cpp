@@ -150,6 +150,43 @@ Lunge mirrored_lunge(Lunge lunge) {
   return lunge;
 }
 
+// partner: {name: ClinchDefender, distance: 0.8, keys: [...], events: [...]}: the other fighter of a
+// paired move, keyed in his own space like any clip, his root standing `distance` ahead, facing back.
+// Without keys the partner plays a clip of that name written elsewhere, and the pair is only checked.
+std::optional<KeyClip> partner_clip(const ContentFile& file, KeyClip& lead,
+                                    const std::map<std::string, PoseValues>& poses) {
+  const YAML::Node& node = file.root()["partner"];
+  file.only_keys(node, {"name", "distance", "keys", "events", "loop"});
+  lead.partner = file.text(node, "name");
+  lead.partner_distance = file.number(node, "distance", 0.3f, 2.5f);
+  lead.leads = true;
+  if (!node["keys"]) return std::nullopt;  // the partner plays a clip of his own
+  KeyClip other;
+  other.name = lead.partner;
+  other.file = file.path();
+  other.loop = node["loop"] ? node["loop"].as<bool>() : lead.loop;
+  std::vector<YAML::Node> keys;
+  for (const auto& k : node["keys"]) keys.push_back(k);
+  if (keys.empty()) file.fail(node, "the partner has keys");
+  other.keys = resolve_keys(file, keys, poses);
+  for (const auto& e : node["events"]) {
+    file.only_keys(e, {"time", "function", "int", "float", "string"});
+    KeyEvent event;
+    event.time = file.number(e, "time", 0, 10);
+    event.function = file.text(e, "function");
+    event.int_arg = e["int"] ? static_cast<int>(file.number(e["int"])) : 0;
+    event.float_arg = e["float"] ? file.number(e["float"]) : 0.0f;
+    event.string_arg = file.text_or(e, "string", "");
+    other.events.push_back(event);
+    other.event_lines.push_back(e.Mark().line + 1);
+  }
+  other.duration = std::max(other.keys.back().time, lead.duration);
+  lead.duration = other.duration;
+  other.partner = lead.name;
+  other.partner_distance = lead.partner_distance;
+  return other;
+}
+
 void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
              const std::map<std::string, PoseValues>& poses, int depth) {
   if (raw.resolved) return;
@@ -208,6 +245,7 @@ void resolve(RawClip& raw, std::map<std::string, RawClip*>& by_name,
     clip.events = from.clip.events;
     clip.event_lines = from.clip.event_lines;
     clip.target = from.clip.target;
+    clip.far = from.clip.far;
   } else {
     if (own.empty()) file.fail(root, "a clip has keys, or mirrors or extends another");
     clip.keys = resolve_keys(file, own, poses);
@@ -313,7 +351,7 @@ std::vector<KeyClip> read_key_clips(const std::filesystem::path& folder) {
     raw.file = std::make_unique<ContentFile>(paths[i]);
     const YAML::Node& root = raw.file->root();
     raw.file->only_keys(root, {"name", "loop", "upper_body", "duration", "mirror", "extends", "near",
-                               "target", "far", "keys", "events"});
+                               "target", "far", "keys", "events", "partner"});
     raw.name = raw.file->text(root, "name");
     raw.mirror = raw.file->text_or(root, "mirror", "");
     raw.extends = raw.file->text_or(root, "extends", "");
@@ -323,6 +361,8 @@ std::vector<KeyClip> read_key_clips(const std::filesystem::path& folder) {
   const auto stance = poses.find("stance");
   for (RawClip& raw : raws) {
     resolve(raw, by_name, poses, 0);
+    if (raw.file->root()["partner"])
+      if (auto other = partner_clip(*raw.file, raw.clip, poses)) clips.push_back(std::move(*other));
     if (raw.clip.far) {
       if (!raw.clip.target)
         raw.file->fail(raw.file->root()["far"], "a far version is of a strike with a target");

@@ -97,6 +97,10 @@ struct KeyClip {
       false;  // writes only the spine, head and arms, leaving the hips and legs to a layer below
   std::optional<FarVersion> far;  // a near strike whose far version the bake makes
   std::optional<Lunge> lunge;     // a made far version: pose_at carries the body forward
+  // A paired move: the other fighter's clip, whose root stands this far ahead facing back at the start.
+  std::string partner;
+  float partner_distance = 0;
+  bool leads = false;  // the clip that holds the pair's keys for both (the partner's names it back)
 };
 
 // Every pose of the poses file by name.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -144,7 +145,83 @@ void check_strikes(const KeyClip& clip, const BodySolver& solver, const BodyFram
   }
 }
 
+// The closest distance between segments pq and rs.
+float segments_distance(glm::vec3 p, glm::vec3 q, glm::vec3 r, glm::vec3 s) {
+  const glm::vec3 d1 = q - p, d2 = s - r, w = p - r;
+  const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, w);
+  float u = 0, v = 0;
+  if (a < 1e-8f && e < 1e-8f) return glm::length(w);
+  if (a < 1e-8f) {
+    v = std::clamp(f / e, 0.0f, 1.0f);
+  } else {
+    const float c = glm::dot(d1, w);
+    if (e < 1e-8f) {
+      u = std::clamp(-c / a, 0.0f, 1.0f);
+    } else {
+      const float b = glm::dot(d1, d2), den = a * e - b * b;
+      u = den > 1e-8f ? std::clamp((b * f - c * e) / den, 0.0f, 1.0f) : 0.0f;
+      v = (b * u + f) / e;
+      if (v < 0)
+        v = 0, u = std::clamp(-c / a, 0.0f, 1.0f);
+      else if (v > 1)
+        v = 1, u = std::clamp((b - c) / a, 0.0f, 1.0f);
+    }
+  }
+  return glm::length((p + u * d1) - (r + v * d2));
+}
+
+// The body as capsules between joints, with their radii in metres.
+struct Capsule {
+  const char* name;
+  const char* from;
+  const char* to;
+  float radius;
+};
+constexpr Capsule kBody[] = {
+    {"trunk", "Bip001 Pelvis", "Bip001 Neck", 0.12f},
+    {"head", "Bip001 Head", "Bip001 Head", 0.10f},
+    {"left upper arm", "Bip001 L UpperArm", "Bip001 L Forearm", 0.045f},
+    {"left forearm", "Bip001 L Forearm", "Bip001 L Hand", 0.04f},
+    {"right upper arm", "Bip001 R UpperArm", "Bip001 R Forearm", 0.045f},
+    {"right forearm", "Bip001 R Forearm", "Bip001 R Hand", 0.04f},
+    {"left thigh", "Bip001 L Thigh", "Bip001 L Calf", 0.07f},
+    {"left calf", "Bip001 L Calf", "Bip001 L Foot", 0.05f},
+    {"right thigh", "Bip001 R Thigh", "Bip001 R Calf", 0.07f},
+    {"right calf", "Bip001 R Calf", "Bip001 R Foot", 0.05f},
+};
+constexpr float kFlesh = 0.05f;  // how far two trunks or heads may press into one another
+constexpr float kLegs = 0.08f;   // legs that tangle or pin
+constexpr float kGrip = 0.12f;   // an arm that wraps or pushes, pressing the flesh it holds
+bool has(const Capsule& c, const char* part) { return std::string(c.name).find(part) != std::string::npos; }
+float give(const Capsule& x, const Capsule& y) {
+  if (has(x, "arm") || has(y, "arm")) return kGrip;
+  if (has(x, "thigh") || has(x, "calf") || has(y, "thigh") || has(y, "calf")) return kLegs;
+  return kFlesh;
+}
+
 }  // namespace
+
+void check_pair(const KeyClip& lead, const KeyClip& partner, const BodySolver& solver) {
+  const SampledClip a = sample_clip(lead, solver, 30), b = sample_clip(partner, solver, 30);
+  const float ahead = lead.partner_distance;
+  auto joint = [&](const BodyFrame& f, const char* bone, bool other) {
+    glm::vec3 p = f.joint[static_cast<size_t>(solver.bone(bone))];
+    if (std::string(bone) == "Bip001 Head") p.y += 0.08f;
+    return other ? glm::vec3(-p.x, p.y, ahead - p.z) : p;
+  };
+  for (size_t i = 0; i < a.frames.size() && i < b.frames.size(); ++i)
+    for (const Capsule& x : kBody)
+      for (const Capsule& y : kBody) {
+        const float gap =
+            segments_distance(joint(a.frames[i], x.from, false), joint(a.frames[i], x.to, false),
+                              joint(b.frames[i], y.from, true), joint(b.frames[i], y.to, true)) -
+            x.radius - y.radius;
+        if (gap < -give(x, y))
+          refuse(lead, key_at(lead, a.times[i]).line,
+                 fmt::format("{}'s {} passes {:.0f} cm into {}'s {} at {:.2f} s", lead.name, x.name,
+                             -gap * 100, partner.name, y.name, a.times[i]));
+      }
+}
 
 std::optional<int> strike_limb(int id) {
   struct Range {

@@ -34,4 +34,8 @@ void check_clip(const KeyClip& clip, const BodySolver& solver, const BodyFrame& 
 // beyond them, arrive at every distance from the near one to the far one.
 void check_reach(const KeyClip& near, const KeyClip& far, const BodySolver& solver, const BodyFrame& stance);
 
+// The two fighters of a paired move, the partner's root standing lead.partner_distance ahead and facing
+// back: throws when their bodies pass through one another deeper than flesh gives.
+void check_pair(const KeyClip& lead, const KeyClip& partner, const BodySolver& solver);
+
 }  // namespace zub::bake

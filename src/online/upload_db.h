@@ -1,0 +1,31 @@
+#pragma once
+// The cloud backup: the first time on a device with the network up, the device registers and
+// everything the server keeps for it is restored (progress, fighters, move levels); on every later
+// start the same is uploaded. Each step waits for its answer; an error, or an answer that is not the
+// record asked for, ends the chain with nothing of that step stored, and the next start tries again.
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/ui/text.h"
+
+namespace zub {
+
+class UploadDB : public Component {
+ public:
+  Object* SyncGO = nullptr;                 // shown while a restore runs
+  Object* FirstTimeGO = nullptr;            // shown when a restore has finished
+  Text* DummyText = nullptr;                // the device's short code, for support
+  std::vector<std::string> PreferenceKeys;  // the backed-up protected integers
+  std::string android_id;
+
+  // What the last chain ended with, for the screen and the log.
+  enum class Outcome { none, running, restored, uploaded, failed };
+  Outcome outcome = Outcome::none;
+
+  void Start() override;
+  Routine Upload();
+  Routine Restore();
+};
+
+}  // namespace zub

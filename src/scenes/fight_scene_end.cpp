@@ -1,0 +1,368 @@
+// The end of a fight in the fight scene: the finale's cameras, marks, flash and skip; the results
+// board fed from the spawn and the tallies; the missions checked from the career's templates; and the
+// pause. Everything meets the round flow at its finale seam.
+#include "scenes/fight_scene_end.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "career/mission_check.h"
+#include "career/missions.h"
+#include "fight/controller.h"
+#include "fight/health_script.h"
+#include "fight/input_script.h"
+#include "fight/tackle.h"
+#include "fight/touch_script.h"
+#include "fightflow/arena_script.h"
+#include "fightflow/camera_script.h"
+#include "fightflow/ending.h"
+#include "fightflow/round_timer.h"
+#include "fightflow/sound_takes.h"
+#include "fightflow/sounds.h"
+#include "fightflow/start_script.h"
+#include "fightflow/winning_by_points.h"
+#include "platform/audio/source.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/texture.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/fight_board.h"
+#include "scenes/fight_options.h"
+#include "scenes/theme/buttons.h"
+#include "scenes/theme/icons.h"
+#include "scenes/theme/palette.h"
+#include "scenes/theme/parts.h"
+
+namespace zub {
+namespace {
+
+// The ring's floor is at the fighters' root height; the marks stand on it.
+constexpr float kFloor = 1;
+constexpr glm::vec3 kRingCentre{0, kFloor, 0};
+constexpr float kHeadHeight = 1.45f;
+// The camera angles the options offer, in degrees of the fight camera's side angle.
+constexpr std::array<float, kCameraAngles> kCameraAngleDegrees{75, 45, 20};
+
+// A white flash over the screen that fades on real time, so slow motion does not hold it.
+class FlashFade : public Component {
+ public:
+  Image* image = nullptr;
+  void OnEnable() override { alpha_ = 1; }
+  void Update() override {
+    alpha_ -= time().unscaled_delta_time / kSeconds;
+    if (image) image->color.w = std::max(alpha_, 0.0f) * kPeak;
+    if (alpha_ <= 0) object().set_active(false);
+  }
+
+ private:
+  static constexpr float kSeconds = 0.45f;
+  static constexpr float kPeak = 0.85f;
+  float alpha_ = 0;
+};
+
+// The fight's logo sweeps across the screen on a band, on real time, and is gone.
+class LogoSweep : public Component {
+ public:
+  RectTransform* band = nullptr;
+  std::function<void()> whoosh;
+  void OnEnable() override {
+    t_ = 0;
+    if (whoosh) whoosh();
+  }
+  void Update() override {
+    t_ += time().unscaled_delta_time / kSeconds;
+    // Fast in, a held moment in the middle, fast out.
+    const float u = std::clamp(t_, 0.0f, 1.0f);
+    const float x = u < 0.3f ? 1 - u / 0.3f : u < 0.7f ? 0 : -(u - 0.7f) / 0.3f;
+    if (band) band->position.x = x * kTravel;
+    if (t_ >= 1) object().set_active(false);
+  }
+
+ private:
+  static constexpr float kSeconds = 1.4f;
+  static constexpr float kTravel = 1800;  // reference units: off the widest screen
+  float t_ = 0;
+};
+
+Object* finale_camera(Scene& scene, const char* name, float fov, bool graded) {
+  Object* o = scene.create(name);
+  auto* c = o->add<Camera>();
+  c->field_of_view = fov;
+  c->near_clip = 0.05f;
+  c->clear_color = {0.01f, 0.01f, 0.015f, 1};
+  // The replays are drained of colour, like a broadcast's slow-motion look back.
+  auto* grade = o->add<ColorCorrection>();
+  grade->contrast = graded ? 1.15f : 1.06f;
+  grade->saturation = graded ? 0.35f : 1.08f;
+  grade->tint = graded ? glm::vec4(1.0f, 0.95f, 0.86f, 1) : glm::vec4(1);
+  grade->set_enabled(!graded);
+  o->set_active(false);
+  return o;
+}
+
+Object* mark(Scene& scene, const char* name, glm::vec3 at, glm::vec3 facing) {
+  Object* o = scene.create(name);
+  o->set_position(at);
+  o->look_at({facing.x, at.y, facing.z});
+  return o;
+}
+
+void aim(Object* camera, glm::vec3 from, glm::vec3 at) {
+  camera->set_position(from);
+  camera->look_at(at);
+}
+
+// A mark of the venue, or a place of its own where the venue has none.
+void aim_at_mark(Object* camera, Object* venue_mark, glm::vec3 from, glm::vec3 at) {
+  if (venue_mark) {
+    camera->set_position(venue_mark->position());
+    camera->set_rotation(venue_mark->rotation());
+  } else {
+    aim(camera, from, at);
+  }
+}
+
+std::string shown_name(const FighterStats& f) {
+  std::string name = f.ShownName.empty() ? f.Name : f.ShownName;
+  if (!f.Surname.empty()) name += " " + f.Surname;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return name;
+}
+
+FinaleKind kind_of(const FightDecision& d) {
+  FinaleKind k;
+  k.KO_Bool = d.end == FightEnd::knockout;
+  k.TKO_Bool = d.end == FightEnd::technical_knockout;
+  k.WinnerBySubmission = d.end == FightEnd::submission;
+  k.WinnerByDecissionBool = d.end == FightEnd::decision;
+  k.EndingOnGroundBool = d.on_ground;
+  return k;
+}
+
+// The game's missions, read once from the baked content.
+const TemplateFolder<MissionPrefab>* game_missions() {
+  static std::optional<TemplateFolder<MissionPrefab>> missions;
+  if (!missions) {
+    try {
+      missions = load_missions(resources::root() / "content", templates().fighters);
+    } catch (const std::exception& e) {
+      log::error("the missions cannot be read: {}", e.what());
+      missions.emplace(std::string(kMissionsFolder));
+    }
+  }
+  return &*missions;
+}
+
+std::vector<PaidMission> check_the_missions(const WinBoard& board, const BoardOutcome& o) {
+  MissionFacts facts;
+  facts.player_won = o.player_won;
+  facts.ended_by_knockout = o.by_knockout;
+  facts.ended_by_submission = o.by_submission;
+  facts.won_on_points = o.on_points;
+  facts.game_mode = std::string(game_mode_info(o.mode).name);
+  facts.player_name = board.Player1Name;
+  facts.opponent_name = board.Player2Name;
+  facts.player_strength = board.TotalStrengthP1;
+  facts.opponent_strength = board.TotalStrengthP2;
+  facts.player_punches = o.player_punches;
+  facts.opponent_punches = o.opponent_punches;
+  std::vector<PaidMission> paid;
+  for (const MissionReward& r : check_missions(*game_missions(), facts))
+    paid.push_back({r.gold, r.boosts, r.ability_points, r.single});
+  return paid;
+}
+
+void tackles(Object* player, Object* computer, const std::function<void(Tackle&, bool computer)>& each) {
+  for (Object* f : {player, computer})
+    if (auto* t = f->get<Tackle>()) each(*t, f == computer);
+}
+
+}  // namespace
+
+void build_fight_end(Scene& scene, const FightEndRig& rig) {
+  Object& canvas = rig.hud->canvas->object();
+  auto* ending = rig.logic->add<Ending>();
+  ending->Player1GO = rig.player->root;
+  ending->Player2GO = rig.opponent->root;
+  ending->MainCamGO = &rig.main->object();
+  ending->JoyStickGO = rig.hud->stick;
+  ending->UI_BtnsGO = rig.hud->controls;
+  ending->ResetGOs = {rig.hud->bars, rig.hud->clock_plate, rig.hud->score};
+
+  // Cameras: the dazed loser, three replays on a rig placed at the knockout, the arena, the final
+  // view and the view behind the board.
+  ending->EndingCam1GO = finale_camera(scene, "EndingCam1", 40, false);
+  aim(ending->EndingCam1GO, {2.4f, kFloor + 1.3f, 2.2f}, kRingCentre + glm::vec3(-0.2f, 0.9f, 0.1f));
+  ending->ReplayCamsGOS = scene.create("ReplayCams");
+  // On the rig, +z runs from the winner through the loser: a low side view, a high view across, and one
+  // from beyond the loser back at the winner's face.
+  const glm::vec3 replay_offsets[3] = {{1.7f, 0.4f, 1.3f}, {-2.0f, 1.5f, 0.4f}, {0.5f, 0.5f, 2.6f}};
+  for (int i = 0; i < 3; ++i) {
+    Object* cam = finale_camera(scene, "ReplayCam", 44, true);
+    cam->set_parent(ending->ReplayCamsGOS, false);
+    cam->set_local_position(replay_offsets[i]);
+    ending->ReplayCamGO[static_cast<std::size_t>(i)] = cam;
+  }
+  ending->EndingCamArenaView = finale_camera(scene, "EndingCamArenaView", 50, false);
+  ending->LastCamGO = finale_camera(scene, "LastCam", 38, false);
+  ending->VeryLastCamAngle = finale_camera(scene, "VeryLastCamAngle", 50, false);
+  ending->PosLooser = mark(scene, "PosLooser", kRingCentre + glm::vec3(0.3f, 0, -0.2f), {3, 0, 3});
+  ending->PosWinner = mark(scene, "PosWinner", kRingCentre + glm::vec3(-1.1f, 0, 0.4f), {3, 0, 3});
+  ending->WinnerPlaceEndGO = mark(scene, "WinnerPlaceEnd", kRingCentre + glm::vec3(0, 0, 0.4f), {1, 0, 4});
+  ending->LooserPlaceEndGO =
+      mark(scene, "LooserPlaceEnd", kRingCentre + glm::vec3(1.7f, 0, -1.3f), {0, 0, 0});
+  ending->BigCelebrationPosition = ending->WinnerPlaceEndGO;
+  aim(ending->LastCamGO, {1.3f, kFloor + 1.5f, 4.4f},
+      ending->WinnerPlaceEndGO->position() + glm::vec3(0, 1.05f, 0));
+
+  // The flash and the finale's skip button on the fight screen.
+  RectTransform* flash = theme::filler(canvas, "EndingFlash");
+  Image* white = theme::flat(flash->object(), glm::vec4(1, 1, 1, 0));
+  white->raycast_target = false;
+  flash->object().add<FlashFade>()->image = white;
+  flash->object().set_active(false);
+  ending->EndingFlashingUI = &flash->object();
+  Button* skip = theme::button(canvas, theme::ButtonKind::secondary, "SKIP", {180, 64}, theme::icon::next);
+  skip->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-24, 24}, {180, 64});
+  ZUB_ACTION(skip, Ending, ending, SkipEnding);
+  skip->object().set_active(false);
+  ending->SkipGO = &skip->object();
+
+  // Sounds.
+  ending->OwnSource = rig.logic->add<AudioSource>();
+  ending->KO_Sound_Source = scene.create("EndingSounds")->add<AudioSource>();
+
+  // The logo that wipes the knockout away to the dazed loser.
+  RectTransform* sweep = theme::filler(canvas, "LogoTransition");
+  RectTransform* band = theme::node(sweep->object(), "Band");
+  band->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1800, 220});
+  theme::flat(band->object(), theme::color::red_deep)->raycast_target = false;
+  RectTransform* logo = theme::node(band->object(), "Logo");
+  logo->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+  auto* picture = logo->object().add<Image>();
+  picture->sprite = Sprite::load("Logo/zub");
+  picture->preserve_aspect = true;
+  picture->raycast_target = false;
+  auto* motion = sweep->object().add<LogoSweep>();
+  motion->band = band;
+  motion->whoosh = [ending] { ending->PlayLogoTransitionSound(); };
+  sweep->object().set_active(false);
+  ending->LogoTransitionGO = &sweep->object();
+  ending->KO_Sound = sound_take("KnockDown");
+  ending->LogoTransitionSound = sound_take("LogoWhoosh");
+  ending->EndingThemeSound = AudioClip::load("Music/Ending");
+
+  FinaleSeams& s = ending->seams;
+  StartScript* start = rig.start;
+  fight::Controller* controller = rig.controller;
+  TouchScript* touch = rig.touch;
+  s.stop_fighting = [start, controller, touch] {
+    controller->set_enabled(false);
+    touch->set_enabled(false);
+    start->DisableInputScript();
+    if (start->seams.computer_active) start->seams.computer_active(false);
+  };
+  // The rig's fighters live in the scene; the rig itself only while the scene is built.
+  Object* player_root = rig.player->root;
+  Object* computer_root = rig.opponent->root;
+  s.ground_over = [player_root, computer_root] {
+    tackles(player_root, computer_root, [](Tackle& t, bool) {
+      t.GameOverBool = true;
+      t.set_enabled(false);
+    });
+  };
+  s.end_ground = [player_root, computer_root] {
+    tackles(player_root, computer_root, [](Tackle& t, bool computer) {
+      t.GameOverBool = true;
+      if (computer) t.EndGround();
+    });
+  };
+  CameraScript* follow = rig.follow;
+  s.camera_roll = [follow](bool on) { follow->RotateCamBool = on; };
+  s.replay_targets = [ending](int camera, Object* first, Object* second) {
+    Object* cam = ending->ReplayCamGO[static_cast<std::size_t>(camera)];
+    if (!cam || !first || !second) return;
+    cam->look_at((first->position() + second->position()) * 0.5f + glm::vec3(0, kHeadHeight - 0.35f, 0));
+  };
+  Announcer* announcer = rig.announcer;
+  auto say = [announcer](void (Announcer::*call)()) {
+    return [announcer, call] {
+      if (announcer && announcer->object().alive()) (announcer->*call)();
+    };
+  };
+  s.announce_ko = say(&Announcer::KO_Sound);
+  s.announce_tko = say(&Announcer::TKOSound);
+  s.announce_decision = say(&Announcer::Winner_By_DecissionF);
+  s.announce_submission = say(&Announcer::Winner_By_SubmissionF);
+  AudioSource* cheering = rig.cheering;
+  auto big_cheer = sound_take("BigCheer");
+  s.crowd_cheer = [cheering, big_cheer] { cheering->play_one_shot(big_cheer); };
+
+  // The board, over the final view.
+  ResultsBoardUi board = results_board(canvas);
+  ending->WinboardGO = board.root;
+  ending->Board = board.board;
+  start->phases.board_shown = [root = board.root] { return root->active_self(); };
+  WinBoard* b = board.board;
+  rig.decision->seams.points_to_board = [b](int player_points, int opponent_points) {
+    b->WinningByPointsBool = true;
+    b->Player1_WinningByPoints = player_points;
+    b->Player2_WinningByPoints = opponent_points;
+  };
+  b->check_missions = [b](const BoardOutcome& o) { return check_the_missions(*b, o); };
+
+  SpawnScript* spawn = rig.spawn;
+  Arena_Script* arena = rig.arena;
+  const HitTally* player_tally = &rig.player->input->tally;
+  const HitTally* opponent_tally = &rig.opponent->input->tally;
+  Text* player_corner = board.player_corner;
+  Text* opponent_corner = board.opponent_corner;
+  start->seams.finale = [=](const FightDecision& d) {
+    b->Player1Name = spawn->Script_Prefab_Player1.Name;
+    b->Player2Name = spawn->Script_Prefab_Player2.Name;
+    b->Player1Shown = shown_name(spawn->Script_Prefab_Player1);
+    b->Player2Shown = shown_name(spawn->Script_Prefab_Player2);
+    player_corner->text = b->Player1Shown;
+    opponent_corner->text = b->Player2Shown;
+    b->TotalStrengthP1 = spawn->TotalStrengthP1;
+    b->TotalStrengthP2 = spawn->TotalStrengthP2;
+    b->Player1Tally = player_tally;
+    b->Player2Tally = opponent_tally;
+    aim_at_mark(ending->EndingCamArenaView, arena->end_mark, {-6.5f, kFloor + 3.6f, 6.5f}, kRingCentre);
+    aim_at_mark(ending->VeryLastCamAngle, arena->board_mark, {-4.2f, kFloor + 2.4f, 5.2f},
+                kRingCentre + glm::vec3(0, 1, 0));
+    ending->BigCelebrationBool = spawn->BigCelebrationBool;
+    ending->Player1WinsBool = d.player_wins;
+    ending->kind = kind_of(d);
+    ending->StartEndScene(d.key);
+  };
+
+  // The pause. Shadows off swaps the key light for a twin that casts none.
+  FightOptionsUi options = fight_options(canvas, *rig.logic);
+  if (Object* key = scene.find("Key Light"); key && key->get<Light>()) {
+    Object* flat = scene.create("Key Light Flat");
+    flat->set_rotation(key->rotation());
+    auto* twin = flat->add<Light>();
+    const Light& lit = *key->get<Light>();
+    twin->color = lit.color;
+    twin->intensity = lit.intensity;
+    flat->set_active(false);
+    options.options->Mainlight = key->get<Light>();
+    options.options->NO_ShadowLight = twin;
+  }
+  options.options->RoundTimer_S = rig.logic->get<RoundTimer>();
+  options.options->set_camera_angle = [follow](int angle) {
+    follow->CameraAngle = kCameraAngleDegrees[static_cast<std::size_t>(angle)];
+  };
+  options.options->fight_running = [start] { return !start->outcome; };
+  ending->ResetGOs.push_back(&options.open->object());
+}
+
+}  // namespace zub

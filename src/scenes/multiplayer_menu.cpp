@@ -1,0 +1,217 @@
+#include "scenes/multiplayer_menu.h"
+
+#include <fmt/format.h>
+
+#include "fighter/fighter_display.h"
+#include "fighter/fighter_file_read.h"
+#include "fighter/game_modes.h"
+#include "fighter/store_keys.h"
+#include "fighter/templates.h"
+#include "fighter/wallet_labels.h"
+#include "online/online_events.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/stores.h"
+#include "platform/ui/button.h"
+#include "scenes/loading_cover.h"
+#include "scenes/theme/back_key.h"
+#include "scenes/theme/bars.h"
+#include "scenes/theme/buttons.h"
+#include "scenes/theme/fighter_plate.h"
+#include "scenes/theme/fighter_stage.h"
+#include "scenes/theme/icons.h"
+#include "scenes/theme/palette.h"
+#include "scenes/theme/panels.h"
+#include "scenes/theme/parts.h"
+#include "scenes/theme/screen_frame.h"
+#include "shell/load_level.h"
+#include "shell/scene_names.h"
+
+namespace zub {
+namespace {
+
+constexpr float kFighterX = 0.2f;
+constexpr glm::vec2 kCardMost{230, 214};
+constexpr int kCardRows = 2;
+constexpr float kCardGap = 16;
+const std::string kOwn(files::My_Multiplayer_Fighter);
+
+// The event cards and the way in: a card is chosen by a touch, and entering it needs its fee in gold.
+class OnlineEvents : public Component {
+ public:
+  LoadLevel* hub = nullptr;
+  std::vector<Object*> highlights;  // one per card
+  Text* refusal = nullptr;
+  int chosen = 0;
+
+  void Start() override { Choose(std::clamp(protected_prefs().get_int(keys::MultiplayerEvent), 0, last())); }
+  void Choose(int card) {
+    chosen = std::clamp(card, 0, last());
+    for (std::size_t i = 0; i < highlights.size(); ++i)
+      highlights[i]->set_active(static_cast<int>(i) == chosen);
+    if (refusal) refusal->text.clear();
+  }
+  void Enter() {
+    const OnlineEvent& e = online_content().events[static_cast<std::size_t>(chosen)];
+    auto& prefs = protected_prefs();
+    if (prefs.get_int(keys::Gold) < e.fee) {
+      if (refusal) refusal->text = fmt::format("You need {} gold to enter", theme::figure_text(e.fee));
+      return;
+    }
+    prefs.set_int(keys::MultiplayerEvent, chosen);
+    prefs.set_int(keys::MultiplayerEvent_diffuculty,
+                  prefs.get_int(keys::MultiplayerEvent_diffuculty) + chosen);
+    prefs.set_int(keys::MultiplayerEvent_Started, prefs.get_int(keys::MultiplayerEvent_Started) + 1);
+    prefs.set_int(keys::Send_Multiplayer, 1);
+    save_game_mode(GameMode::Multiplayer);
+    hub->LoadLevelFunc(std::string(scene_names::EmptyScene));
+  }
+
+ private:
+  int last() const { return static_cast<int>(online_content().events.size()) - 1; }
+};
+
+// The league as this visit finds it: class moves are judged when the menu opens.
+class LeaguePanel : public Component {
+ public:
+  FighterDisplay display;
+  theme::FighterPlate plate;
+  Text* class_name = nullptr;
+  theme::ProgressBar progress;
+  Text* record_line = nullptr;
+  Object* promoted = nullptr;
+  Object* relegated = nullptr;
+
+  void Start() override {
+    auto& prefs = protected_prefs();
+    const auto& classes = online_content().classes;
+    const LeagueStanding s = league_standing(prefs.get_int(keys::StageCounterMultiplayer),
+                                             prefs.get_int(keys::ClassCounterMultiplayer), classes);
+    prefs.set_int(keys::ClassCounterMultiplayer, s.league_class);
+    prefs.set_int(keys::StageCounterMultiplayer, s.points);
+    if (promoted) promoted->set_active(s.promoted);
+    if (relegated) relegated->set_active(s.relegated);
+    const LeagueClass& c = classes[static_cast<std::size_t>(s.league_class)];
+    class_name->text = c.name;
+    progress.set(c.limit > 0 ? static_cast<float>(s.points) / static_cast<float>(c.limit) : 1,
+                 fmt::format("{} / {} POINTS", s.points, c.limit));
+    const int wins = prefs.get_int(keys::MultiplayerWins), losses = prefs.get_int(keys::MultiplayerLooses);
+    const int total = wins + losses;
+    record_line->text = fmt::format("{} WINS  \u00B7  {} LOSSES  \u00B7  {}% WON", wins, losses,
+                                    total > 0 ? wins * 100 / total : 0);
+
+    if (const FighterStats* model = templates().fighters.get(kOwn)) {
+      record_ = *model;
+      Load_Saved_PlayerStats_To_GO(record_, kOwn, readers::ShowMultiplayerFighter);
+      record_.Weight_Classes();
+      display.show(record_);
+      const std::string name = saves().load_string(tag_path(kOwn, tags::GooglePlayName), record_.ShownName);
+      plate.set(name, record_.WeightClassString + "  \u00B7  " + record_.FightinStyle_String,
+                record_.CountryName);
+    }
+  }
+
+ private:
+  FighterStats record_;
+};
+
+void event_card(Object& row, const OnlineEvent& e, int index, OnlineEvents* events, float x, glm::vec2 size) {
+  Button* card = theme::button(row, theme::ButtonKind::secondary, "", size);
+  card->object().set_name("EventCard");
+  card->object().get<RectTransform>()->place({0, 0.5f}, {0, 0.5f}, {x, 0}, size);
+  Object& o = card->object();
+  RectTransform* glow = theme::filler(o, "Chosen", {-3, -3, -3, -3});
+  theme::outlined(glow->object(), theme::color::gold, 14)->raycast_target = false;
+  events->highlights.push_back(&glow->object());
+  theme::label(o, e.name, theme::heading(30), {14, 150, 14, 12})->style.wrap = true;
+  theme::label(o, e.fee == 0 ? "FREE ENTRY" : fmt::format("ENTRY  {} GOLD", theme::figure_text(e.fee)),
+               theme::strong(17, theme::color::text_dim), {14, 118, 14, 66});
+  RectTransform* prize = theme::node(o, "Prize");
+  prize->place({0.5f, 0}, {0.5f, 0}, {0, 16}, {size.x - 28, 96});
+  theme::rounded(prize->object(), theme::color::backdrop, 10)->raycast_target = false;
+  theme::label(prize->object(), "WIN", theme::strong(15, theme::color::text_dim), {12, 64, 12, 6});
+  theme::label(prize->object(), theme::figure_text(e.gold), theme::figure(40, theme::color::gold),
+               {12, 22, 12, 26})
+      ->style.align = {0, 0.5f};
+  theme::label(prize->object(), "GOLD", theme::strong(15, theme::color::gold), {12, 22, 12, 26})
+      ->style.align = {1, 0.5f};
+  theme::label(prize->object(), fmt::format("+{} ABILITY POINTS", e.ability), theme::strong(15),
+               {12, 4, 12, 70});
+  ZUB_ACTION_WITH(card, OnlineEvents, events, Choose, index);
+}
+
+}  // namespace
+
+void register_multiplayer_menu() {
+  Engine::register_scene(std::string(scene_names::Multiplayer), [](Scene& scene) {
+    Object* game = scene.create("GameLogic");
+    auto* hub = game->add<LoadLevel>();
+    add_loading_cover(scene).attach(*hub);
+
+    theme::ScreenFrame frame =
+        theme::screen_frame(scene, "ONLINE", {.back = true, .wallet = true, .behind_3d = true});
+    ZUB_ACTION_WITH(frame.back, LoadLevel, hub, LoadLevelFunc, std::string(scene_names::MainMenu));
+    theme::bind_back_key(*frame.back);
+    frame.wallet.gold->object().add<GlobalGoldScript>();
+    frame.wallet.second->object().add<GlobalExpScript>();
+
+    const float units_wide = 720 * theme::screen_aspect();
+    theme::StageOptions stage_options;
+    stage_options.spots = {{.screen_x = kFighterX, .turn = 18}};
+    stage_options.fighter_height = 0.5f;
+    stage_options.floor_y = 0.3f;
+    theme::FighterStage stage = theme::fighter_stage(scene, stage_options);
+
+    auto* league = game->add<LeaguePanel>();
+    league->display.anchor = stage.anchors.front();
+    league->display.size = kLeagueDisplaySize;
+    league->plate = theme::fighter_plate(*frame.root, kFighterX, 110, 90);
+    RectTransform* standing = theme::node(*frame.root, "League");
+    standing->anchor_min = standing->anchor_max = {kFighterX, 0};
+    standing->pivot = {0.5f, 0};
+    standing->position = {0, 16};
+    standing->size = {380, 90};
+    league->class_name =
+        theme::label(standing->object(), "", theme::heading(28, theme::color::gold), {0, 58, 0, 0});
+    league->progress = theme::progress_bar(standing->object(), 0, "", {360, 26}, true);
+    league->progress.rect->place({0.5f, 0}, {0.5f, 0}, {0, 28}, {360, 26});
+    league->record_line =
+        theme::label(standing->object(), "", theme::strong(16, theme::color::text_dim), {0, 0, 0, 66});
+    theme::Notice* up = theme::notice(*frame.root, theme::NoticeKind::reward, "PROMOTED",
+                                      "You move up to the next league class.");
+    theme::Notice* down =
+        theme::notice(*frame.root, theme::NoticeKind::hint, "RELEGATED", "Win fights to climb back.");
+    up->object().set_active(false);
+    down->object().set_active(false);
+    league->promoted = &up->object();
+    league->relegated = &down->object();
+
+    // The events fill the room right of the fighter in two rows; a narrow screen gets narrower cards.
+    auto* events = game->add<OnlineEvents>();
+    events->hub = hub;
+    const auto& all = online_content().events;
+    const int per_row = (static_cast<int>(all.size()) + kCardRows - 1) / kCardRows;
+    const float room = units_wide * (1 - 2 * kFighterX) - 40;
+    const glm::vec2 card{std::min(kCardMost.x, (room - (per_row - 1) * kCardGap) / per_row), kCardMost.y};
+    RectTransform* grid = theme::node(*frame.root, "Events");
+    const float grid_w = per_row * card.x + (per_row - 1) * kCardGap;
+    grid->anchor_min = grid->anchor_max = {1, 1};
+    grid->pivot = {1, 1};
+    grid->position = {-28, -124};
+    grid->size = {grid_w, kCardRows * card.y + (kCardRows - 1) * kCardGap};
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+      RectTransform* row = theme::node(grid->object(), "Row");
+      row->place({0, 1}, {0, 1}, {0, -(i / per_row) * (card.y + kCardGap) - card.y / 2}, {grid_w, 0});
+      event_card(row->object(), all[static_cast<std::size_t>(i)], i, events,
+                 (i % per_row) * (card.x + kCardGap), card);
+    }
+    Button* enter = theme::button(*frame.root, theme::ButtonKind::primary, "FIND OPPONENT", {320, 72},
+                                  theme::icon::search);
+    enter->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 24}, {320, 72});
+    ZUB_ACTION(enter, OnlineEvents, events, Enter);
+    events->refusal = theme::label(*frame.root, "", theme::strong(18, theme::color::red));
+    events->refusal->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 100}, {420, 30});
+    events->refusal->style.align = {1, 0.5f};
+  });
+}
+
+}  // namespace zub

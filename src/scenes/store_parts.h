@@ -1,0 +1,82 @@
+#pragma once
+// What the progression screens share: the fighter of the next fight on the stage at the left, the
+// room at the right where a screen lays out its panel, a card that steps through offers with two
+// arrows, and the sounds of a purchase.
+#include <functional>
+#include <string>
+
+#include "fighter/fighter_display.h"
+#include "fighter/fighter_stats.h"
+#include "platform/scene/component.h"
+#include "scenes/theme/fighter_plate.h"
+#include "scenes/theme/fighter_stage.h"
+#include "scenes/theme/screen_frame.h"
+
+namespace zub {
+
+class Button;
+class Text;
+
+namespace store_parts {
+
+inline constexpr float kMargin = 28;
+inline constexpr float kHeader = 116;  // the frame's header and the gap under it
+inline constexpr float kPanelWidth = 600;
+
+// The fighter of the next fight ("Player1", else the career fighter), shown dressed on the stage. A
+// store previews an item on him by changing a copy of his record.
+class ShownPlayer : public Component {
+ public:
+  FighterDisplay display;
+  theme::FighterPlate plate;
+  FighterStats record;  // as read from his file
+
+  void Start() override;
+  // Reads him again and shows him as he is.
+  void reload();
+  // Shows him wearing what `change` puts on a copy of his record.
+  void preview(const std::function<void(FighterStats&)>& change);
+};
+
+struct Screen {
+  theme::ScreenFrame frame;
+  RectTransform* panel = nullptr;   // the right-hand room, full height under the header
+  float panel_width = kPanelWidth;  // its width, narrower on a narrow screen
+  Object* game = nullptr;           // holds the screen's components
+  theme::FighterStage stage;        // the fighter stands at its one anchor
+  float fighter_x = 0.3f;           // his place, a fraction of the screen's width
+  RectTransform* top = nullptr;     // the strip under the header, when one was asked for
+};
+
+// The frame with its wallet labels, the hub behind the way back, the stage and the panel's room.
+// `top` reserves that much room under the header, across the whole width, for a strip of tabs.
+Screen screen(Scene& scene, const std::string& title, const std::string& back_to, bool show_silver = true,
+              float top = 0);
+
+// The refusal sound on an object of its own, and a sound that a store plays on its own object.
+Object* refusal_sound(Object& game);
+void give_sound(Object& on, const char* clip);
+
+// A dark panel of the given size at a point of its parent (anchor and pivot alike).
+RectTransform* card(Object& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size);
+// A line of text in a box of its parent.
+Text* line(Object& parent, const std::string& text, const TextStyle& style, glm::vec2 anchor, glm::vec2 at,
+           glm::vec2 size);
+// Two round arrow buttons at the left and right edge of a card, vertically at `y` (a fraction).
+std::pair<Button*, Button*> arrows(Object& card, float y = 0.5f);
+// A price: a currency glyph and the figure; returns the figure.
+Text* price(Object& parent, glm::vec2 anchor, glm::vec2 at, bool gold, float size = 40);
+
+}  // namespace store_parts
+}  // namespace zub
+
+namespace zub::store_parts {
+// The shown player on the screen's stage, with his name plate under him.
+ShownPlayer* shown_player(Screen& screen);
+}  // namespace zub::store_parts
+
+namespace zub::store_parts {
+// A notice (theme) that the game's components open by showing its object, closed at first.
+Object* hidden_notice(Object& parent, const std::string& title, const std::string& message,
+                      bool reward = false);
+}  // namespace zub::store_parts

@@ -1,0 +1,12 @@
+#pragma once
+// The tutorial's cards on the fight screen: a card for each lesson with its moving picture, its key
+// and its start (and skip) button; the goals of a lesson across the top, which turn green one by one;
+// the hints that freeze the game until they are read; and the closing cards with the reward.
+namespace zub {
+
+class Object;
+class TutorialScript;
+
+void build_tutorial_panels(Object& screen, TutorialScript& t);
+
+}  // namespace zub

@@ -1,0 +1,73 @@
+// The arithmetic of the online side: dates of the daily reward, the games-service scores, the league
+// and the country code.
+#include <gtest/gtest.h>
+
+#include "online/country_detector.h"
+#include "online/games_scores.h"
+#include "online/online_events.h"
+#include "online/reward_dates.h"
+
+namespace zub {
+namespace {
+
+TEST(RewardDates, DaysChangeAtMidnightGmtWhateverTheForm) {
+  const auto late = parse_http_date("Tue, 29 Dec 2026 23:59:00 GMT");
+  const auto early = parse_http_date("30 Dec 2026 00:01:00");
+  ASSERT_TRUE(late && early);
+  EXPECT_EQ(days_between(*late, *early), 1);
+  EXPECT_EQ(days_between(*early, *late), -1);
+  EXPECT_EQ(parse_claim_date(format_claim_date(*late)), *late);
+  EXPECT_EQ(format_claim_date(*parse_http_date("Thu, 17 Dec 2026 15:36:00 GMT")), "12/17/2026 3:36 PM");
+  EXPECT_EQ(parse_claim_date("12/17/2026 12:05 AM"), *parse_http_date("17 Dec 2026 00:05:00"));
+  EXPECT_EQ(parse_claim_date("12/17/2026 12:05:09 PM"), *parse_http_date("17 Dec 2026 12:05:09"));
+  for (const char* bad : {"", "NoValue", "13/01/2026 1:00 PM", "2/30/2026 1:00 PM", "12/17/2026 13:00 PM",
+                          "12/17/2026 1:00 XM", "Tue, 29 Foo 2026 10:00:00 GMT"})
+    EXPECT_EQ(parse_claim_date(bad), kEarliest) << bad;
+  EXPECT_GE(days_between(kEarliest, *late), 2) << "an unreadable claim resets the streak";
+}
+
+TEST(GamesScores, TheRatingIsWorkedOutIn64Bits) {
+  struct Case {
+    std::int64_t w, l, c, s, weighted, per_event;
+  };
+  for (const Case& k :
+       {Case{0, 0, 0, 0, 0, 0}, Case{3, 1, 0, 0, 112, 75}, Case{4, 0, 9, 2, 800, 400},
+        Case{60000, 0, 2'000'000'000, 1, 3'000'000LL * 2'000'000'000, 2'000'000'000LL * 60000 * 25}}) {
+    const OnlineScores s = online_scores(k.w, k.l, k.c, k.s);
+    EXPECT_EQ(s.wins, k.w);
+    EXPECT_EQ(s.weighted, k.weighted) << k.w << " " << k.c;
+    EXPECT_EQ(s.per_event, k.per_event) << k.w << " " << k.c;
+  }
+}
+
+TEST(League, PromotesAboveTheLimitRelegatesBelowZeroAndNeverPassesTheEnds) {
+  const std::vector<LeagueClass> classes{{"A", 5}, {"B", 8}, {"C", 10}};
+  struct Case {
+    int points, cls;
+    LeagueStanding expected;
+  };
+  for (const Case& k : {
+           Case{3, 0, {0, 3, false, false}}, Case{6, 0, {1, 0, true, false}},
+           Case{11, 2, {2, 11, false, false}},  // the top class keeps its points
+           Case{-1, 1, {0, 2, false, true}},    // three under the lower limit
+           Case{-1, 0, {0, 0, false, false}},   // the bottom class stops at zero
+           Case{2, 9, {2, 2, false, false}},    // a class out of range is the top one
+       }) {
+    const LeagueStanding s = league_standing(k.points, k.cls, classes);
+    EXPECT_EQ(s.league_class, k.expected.league_class) << k.points << " " << k.cls;
+    EXPECT_EQ(s.points, k.expected.points) << k.points << " " << k.cls;
+    EXPECT_EQ(s.promoted, k.expected.promoted);
+    EXPECT_EQ(s.relegated, k.expected.relegated);
+  }
+}
+
+TEST(Country, OnlyTwoCapitalsPassAndEverythingElseIsUnknown) {
+  EXPECT_EQ(country_from_answer(R"({"countryCode":"DE","longitude":"0"})"), "DE");
+  EXPECT_EQ(country_from_answer(R"({"countryCode" : "UK"})"), "GB");
+  for (const char* bad : {"", "<html>", R"({"countryCode":"de"})", R"({"countryCode":"DEU"})",
+                          R"({"countryCode":12})", R"({"countryCode":"../"})", R"({"other":"DE"})"})
+    EXPECT_EQ(country_from_answer(bad), "XX") << bad;
+}
+
+}  // namespace
+}  // namespace zub

@@ -1,0 +1,107 @@
+// A whole fight by touches, to the results board: the knockout's finale with its skip, what the board
+// shows and pays, and the ways out, which lead to scenes that exist.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace zub::testing {
+namespace {
+
+class FightEnd : public GameTest {
+ protected:
+  // Walks at the opponent and jabs, as a player would, until the fight is decided; with a budget, he
+  // throws at most that many jabs a round and then keeps his distance.
+  std::string fight_to_a_finish(int jabs_per_round = -1) {
+    ok("until phase stand-up 60");
+    std::string key = "D";
+    double last = 1e9;
+    int round = 0, jabs = 0;
+    for (int step = 0; step < 4000; ++step) {
+      const drive::Json f = ok("fight");
+      const std::string phase = f["phase"];
+      if (phase == "finale" || phase == "board") return f.value("ending", "");
+      if (f["round"] != round) {
+        round = f["round"];
+        jabs = 0;
+      }
+      if (phase != "stand-up" || (jabs_per_round >= 0 && jabs >= jabs_per_round)) {
+        ok("wait 0.5");
+        continue;
+      }
+      const double d = f["distance"];
+      if (d > 0.95) {
+        // The stick is read by the camera's view: turn round when the last step took him away.
+        if (d > last + 0.05) key = key == "D" ? "A" : "D";
+        last = d;
+        ok("key " + key + " down");
+        ok("wait 0.3");
+        ok("key " + key + " up");
+      } else {
+        last = 1e9;
+        ++jabs;
+        ok("key J down");
+        ok("wait 0.05");
+        ok("key J up");
+        ok("wait 0.3");
+      }
+    }
+    return "";
+  }
+  std::vector<std::string> texts() {
+    std::vector<std::string> all;
+    const drive::Json screen = ok("screen");
+    for (const auto& t : screen["texts"]) all.push_back(t["text"]);
+    return all;
+  }
+  bool shows(const std::string& text) {
+    const auto all = texts();
+    return std::find(all.begin(), all.end(), text) != all.end();
+  }
+};
+
+TEST_F(FightEnd, AKnockoutWinEndsOnABoardThatNamesTheWinnerPaysAndLeadsOn) {
+  ok("set protected PermanentBoostVusk int 1000");  // a player strong enough to finish it quickly
+  ok("load Zub_GameScene");
+  ASSERT_EQ(fight_to_a_finish(), "ko");
+  // The knockout view, the dazed loser and the first replay; then the skip goes to the final view.
+  ok("until button Ending.SkipEnding 20");
+  ok("press Ending.SkipEnding");
+  EXPECT_FALSE(has_button("Ending.SkipEnding"));
+  const double to_board = ok("until phase board 10")["seconds"];
+  EXPECT_NEAR(to_board, 6, 0.5);
+  ok("wait 3");  // the statistics fill in
+  EXPECT_TRUE(shows("WINNER"));
+  EXPECT_TRUE(shows("VUSK HALDEN WINS BY KNOCKOUT"));
+  const int silver = ok("get protected Silver")["value"];
+  EXPECT_GT(silver, 0);
+  EXPECT_EQ(ok("get protected ShowCoins")["value"], silver);
+  EXPECT_TRUE(has_button("LoadLevel.LoadLevelFunc(Zub_GameScene)"));
+  ok("press LoadLevel.Exit_InGame");
+  const drive::Json left = ok("until scene MainMenu 10");  // the quick fight's menu is not built yet
+  EXPECT_LT(left["seconds"], 10);
+}
+
+TEST_F(FightEnd, ASturdyOpponentTakesTheFightToTheCardsAndTheBoardShowsTheDecision) {
+  ok("set protected Player2 string Zelvo");  // too much life for twenty jabs a round
+  ok("load Zub_GameScene");
+  ASSERT_EQ(fight_to_a_finish(20), "");  // the decision is announced after the bell and the logo
+  ok("until phase board 20");
+  ok("wait 3");
+  const drive::Json f = ok("fight");
+  EXPECT_EQ(f["ending"], "decision");
+  EXPECT_GT(f["player"]["TotalPunches"], f["opponent"]["TotalPunches"]);
+  EXPECT_TRUE(shows("WINNER"));
+  EXPECT_TRUE(shows("VUSK HALDEN WINS ON POINTS 20-18"));
+  EXPECT_GT(ok("get protected Silver")["value"], 0);
+  // A decision leaves the fighter's record of finishes alone.
+  EXPECT_TRUE(ok("get save WINSVusk.txt?tag=Count")["value"].is_null());
+  // The back key leaves the board as its way out does.
+  ok("back");
+  ok("until scene MainMenu 10");
+}
+
+}  // namespace
+}  // namespace zub::testing
