@@ -54,14 +54,9 @@ inline constexpr std::string_view Fake_Stamina = "Fake_Stamina";
 inline constexpr std::string_view Fake_Power = "Fake_Power";
 inline constexpr std::string_view Fake_Defence = "Fake_Defence";
 inline constexpr std::string_view Fake_Speed = "Fake_Speed";
-<<<<<<< HEAD
-inline constexpr std::string_view MultiplayerEvent = "MultiplayerEvent";  // the chosen online event, from 0
-inline constexpr std::string_view ClassCounterMultiplayer = "ClassCounterMultiplayer";  // online league class
-=======
 inline constexpr std::string_view MultiplayerEvent = "MultiplayerEvent";  // the event entered, from 0
 inline constexpr std::string_view MultiplayerEvent_diffuculty = "MultiplayerEvent_diffuculty";
 inline constexpr std::string_view MultiplayerEvent_Started = "MultiplayerEvent_Started";
->>>>>>> main
 inline constexpr std::string_view Send_Multiplayer = "Send_Multiplayer";
 // Followed by the fighter's Name: its permanent boost in percent.
 inline constexpr std::string_view PermanentBoost = "PermanentBoost";

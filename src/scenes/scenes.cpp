@@ -11,13 +11,10 @@
 #include "scenes/main_menu.h"
 #include "scenes/move_set_scene.h"
 #include "scenes/movie_scene.h"
-<<<<<<< HEAD
-#include "scenes/versus_scenes.h"
-=======
 #include "scenes/multiplayer_menu.h"
 #include "scenes/multiplayer_selection.h"
 #include "scenes/store_scene.h"
->>>>>>> main
+#include "scenes/versus_scenes.h"
 
 namespace zub {
 
@@ -35,15 +32,12 @@ void register_scenes() {
   register_career_start_scene();
   register_career_scene();
   register_career_show_scene();
-<<<<<<< HEAD
+  register_multiplayer_menu();
+  register_multiplayer_selection();
   register_versus_scenes();
   register_ladder_scenes();
   register_missions_scene();
   register_club_scene();
-=======
-  register_multiplayer_menu();
-  register_multiplayer_selection();
->>>>>>> main
 }
 
 }  // namespace zub
