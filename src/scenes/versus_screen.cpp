@@ -73,6 +73,7 @@ VersusScreen versus_screen(Scene& scene, const VersusScreenOptions& options) {
   auto* selection = p.controller->add<SelectionScene>();
   screen.selection = selection;
   selection->MultiplayerBool = options.online;
+  selection->WarmPictures = options.browse;
   if (options.online) selection->Countries = p.controller->add<CountryStrings>();
   selection->Player1.anchor = p.left_spot;
   selection->Player2.anchor = p.right_spot;

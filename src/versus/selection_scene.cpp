@@ -5,6 +5,7 @@
 
 #include "fighter/fighter_file_read.h"
 #include "fighter/game_modes.h"
+#include "fighter/looks.h"
 #include "fighter/roster.h"
 #include "fighter/store_keys.h"
 #include "fighter/templates.h"
@@ -316,6 +317,34 @@ void SelectionScene::empty_side(int side, std::string why) {
 
 void SelectionScene::report_ready() {
   if (ShowReady) ShowReady(Player1Shown && Player2Shown);
+  if (!warming_ && WarmPictures) {
+    warming_ = true;
+    start_routine(WarmNeighbours());
+  }
+}
+
+Routine SelectionScene::WarmNeighbours() {
+  co_await next_frame{};
+  co_await next_frame{};
+  warming_ = false;
+  if (MultiplayerBool || ChallangeBool || TournamentBool) co_return;
+  std::vector<const FighterStats*> next;
+  const auto neighbours = [&next](const std::vector<FighterStats>* list, int at) {
+    if (!list || list->empty()) return;
+    const int n = static_cast<int>(list->size());
+    for (int step : {1, -1}) next.push_back(&(*list)[static_cast<std::size_t>(wrap_step(at, step, n))]);
+  };
+  neighbours(list1(WeightClass_Counter), Player1Counter);
+  neighbours(list2(WeightClass_Counter_Player2), Player2Counter);
+  // One fighter a frame, so that no frame decodes them all; the lists do not change while it runs.
+  std::vector<std::shared_ptr<Texture>> warm;
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    auto pictures = looks_textures(*next[i], i < 2 ? Player1.looks : Player2.looks);
+    warm.insert(warm.end(), pictures.begin(), pictures.end());
+    // What was warm stays so until the new set is complete.
+    if (i + 1 < next.size()) co_await next_frame{};
+  }
+  warm_ = std::move(warm);
 }
 
 void SelectionScene::redraw_boosts() {

@@ -9,6 +9,7 @@
 //
 // Only lightweights and middleweights are browsed: the heavyweight lists stay empty.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 namespace zub {
 
 class CountryStrings;
+class Texture;
 class Text;
 
 class SelectionScene : public Component {
@@ -36,6 +38,7 @@ class SelectionScene : public Component {
   std::function<void(int weight_class)> ShowClass1;  // the class tabs; optional
   std::function<void(int weight_class)> ShowClass2;
   std::function<void(bool)> ShowReady;  // whether both sides show a fighter, so the fight can start
+  bool WarmPictures = false;  // decode the browsing neighbours' pictures ahead; needs the scene object
 
   FighterStats Script_Prefab_Player1;
   FighterStats Script_Prefab_Player2;
@@ -88,6 +91,11 @@ class SelectionScene : public Component {
   void empty_side(int side, std::string why);
   void report_ready();
   void scale_opponent(FighterStats& record);
+  // A moment after a fighter is shown, the pictures of both sides' neighbours are decoded, so that the
+  // next step of either arrow shows its fighter at once.
+  Routine WarmNeighbours();
+  std::vector<std::shared_ptr<Texture>> warm_;
+  bool warming_ = false;
 };
 
 }  // namespace zub
