@@ -17,6 +17,9 @@ void Selectable::set_role(std::string role) {
     const RectTransform* r = rect();
     if (!r || !usable()) return std::nullopt;
     const Rect& s = r->screen_rect();
+    // A control shown this frame is laid out only after the input phase, and a faded one takes no
+    // touch: a finger sent to either would land on nothing and never reach it.
+    if (s.w <= 0 || s.h <= 0 || r->total_alpha() <= 0.01f) return std::nullopt;
     return TouchTarget{{s.x + s.w * 0.5f, s.y + s.h * 0.5f}, {s.w, s.h}};
   });
 }
