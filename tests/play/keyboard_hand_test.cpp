@@ -11,14 +11,8 @@
 namespace zub::testing {
 namespace {
 
-class KeyboardFight : public GameTest {
+class Keys : public GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    if (HasFatalFailure()) return;
-    ok("load Zub_GameScene");
-    ok("until phase stand-up 40");
-  }
   std::string state(int layer) { return ok("fight")["player"]["states"][layer]; }
   // Polls for up to a second, a frame at a time.
   bool soon(const std::function<bool()>& seen) {
@@ -34,6 +28,26 @@ class KeyboardFight : public GameTest {
     ok("key " + key + " up");
   }
 };
+
+class KeyboardFight : public Keys {
+ protected:
+  void SetUp() override {
+    Keys::SetUp();
+    if (HasFatalFailure()) return;
+    ok("load Zub_GameScene");
+    ok("until phase stand-up 40");
+  }
+};
+
+// The first lesson shows the stick for the first time: a step asked at once is still made.
+TEST_F(Keys, TheFirstLessonsStepComesFromAKeyPressedAsItStarts) {
+  ok("load Tutorial");
+  ok("until button TutorialScript.Session_Movment_1 5");
+  ok("press TutorialScript.Session_Movment_1");
+  ok("key \"Left Shift\" down");
+  ok("key W down");
+  EXPECT_TRUE(soon([&] { return state(0) == "StepLeft"; })) << state(0);
+}
 
 // Right after the bell the stick has only just been shown: the keys' thumb must still land on it.
 TEST_F(KeyboardFight, SpaceRaisesTheGuardRightAfterTheBellAndLettingGoLowersIt) {
