@@ -357,9 +357,9 @@ void build_grappling(FightParts& parts) {
     t->KneeBar_Start_Pos = marker(scene, other, "KneeBar_Start_Pos", {0, 0, -0.65f}, 0);
   }
 
-  // The struggle bar, hidden until a contest.
+  // The struggle bar hides itself when it wakes with the scene, so that the first contest finds it
+  // awake: woken by that contest instead, it would hide the bar the contest had just shown.
   StruggleBar bar = struggle_bar(screen);
-  bar.root->set_active(false);
   bar.game->Player_1 = player.root;
   bar.game->Player_2 = opponent.root;
   if (auto* brain = opponent.root->get<AICombat>()) brain->MiniGameBorderScript = bar.game;
