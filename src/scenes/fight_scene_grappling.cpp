@@ -373,6 +373,9 @@ void build_grappling(FightParts& parts) {
   RectTransform* ground = theme::filler(screen, "GroundBar");
   ground->object().set_active(false);
   for (Tackle* t : {mine, theirs}) t->GroundBarGO = &ground->object();
+  // An escape's bar takes the place of the ground panel; a grappling start, that of the stand-up buttons.
+  bar.game->seams.hide_ground_buttons = [g = &ground->object()] { g->set_active(false); };
+  parts.controller->seams.hide_ground_buttons = [c = parts.hud.controls] { c->set_active(false); };
   Button* strike =
       ground_button(ground->object(), theme::icon::fist, "STRIKE", "J", "ground strike", {-180, 90}, 128);
   ZUB_ACTION(strike, Tackle, mine, RegularAttacks);
