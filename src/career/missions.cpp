@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <optional>
 
 #include "fighter/template_fields.h"
+#include "platform/resources/resources.h"
 
 namespace zub {
 namespace {
@@ -55,6 +57,19 @@ TemplateFolder<MissionPrefab> load_missions(const std::filesystem::path& content
     }
   }
   return missions;
+}
+
+}  // namespace zub
+
+namespace zub {
+
+namespace {
+std::optional<TemplateFolder<MissionPrefab>> g_missions;
+}  // namespace
+
+const TemplateFolder<MissionPrefab>& mission_templates() {
+  if (!g_missions) g_missions = load_missions(resources::root() / "content", templates().fighters);
+  return *g_missions;
 }
 
 }  // namespace zub

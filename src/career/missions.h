@@ -12,5 +12,7 @@ namespace zub {
 // with one content::Error naming the file and line. `fighters` checks the fighter names a mission gives.
 TemplateFolder<MissionPrefab> load_missions(const std::filesystem::path& content_root,
                                             const TemplateFolder<FighterStats>& fighters);
+// The running game's missions, read from the assets on first use.
+const TemplateFolder<MissionPrefab>& mission_templates();
 
 }  // namespace zub

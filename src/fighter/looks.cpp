@@ -152,6 +152,19 @@ SkinnedMeshRenderer* body_mesh(const Object& model) {
   return mesh ? mesh->get<SkinnedMeshRenderer>() : nullptr;
 }
 
+std::vector<std::shared_ptr<Texture>> looks_textures(const FighterStats& record, const LooksOptions& o) {
+  std::vector<std::shared_ptr<Texture>> pictures;
+  const auto add = [&pictures](std::string_view folder, std::string_view name) {
+    if (auto t = Texture::load(std::string(folder) + std::string(name))) pictures.push_back(std::move(t));
+  };
+  add("Skins/", o.skin_by_name ? record.Name : record.Skin_Name);
+  add("Normalmap/", record.NormalMap_Name);
+  add("SpecularMap/", record.SpecularMap_Name);
+  if (o.tattoo && !record.Tattoo_Name.empty()) add("Tattoos/", record.Tattoo_Name);
+  if (has_shapes(record) || record.Prefab_MeshName.empty()) add("Gloves/", record.Gloves_Name);
+  return pictures;
+}
+
 void ChangeTextures(SkinnedMeshRenderer& body, FighterStats& record, Object& model, const LooksOptions& o) {
   if (Material* skin = body.material(0)) {
     skin->set_texture("_DiffuseBase", texture("Skins/", o.skin_by_name ? record.Name : record.Skin_Name));

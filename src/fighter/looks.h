@@ -8,12 +8,15 @@
 // material 1; the hair and beard models are direct children of the head bone; the separate shorts
 // object is named "Shorts". Only the model's own material copies are changed.
 #include <array>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace zub {
 
 class Object;
 class SkinnedMeshRenderer;
+class Texture;
 struct FighterStats;
 
 // How the separate shorts object is dressed, and when a fighter without shorts loses it.
@@ -46,6 +49,10 @@ struct LooksOptions {
 // beard is logged and passed over.
 void ChangeTextures(SkinnedMeshRenderer& body, FighterStats& record, Object& model,
                     const LooksOptions& options);
+
+// The pictures ChangeTextures puts on a body for `record`, each loaded once. Holding them keeps them
+// decoded, so that a screen which shows that fighter next decodes nothing; a missing one is left out.
+std::vector<std::shared_ptr<Texture>> looks_textures(const FighterStats& record, const LooksOptions& options);
 
 // Hair, beards and shorts carry the body's shapes under the same names: this sets their weights to the
 // body's, after a screen changed the body's shapes itself.

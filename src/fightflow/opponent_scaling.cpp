@@ -10,14 +10,6 @@ float career_target(int c) {
 }
 float career_multiplicator(int c) { return (c + 1) % 10 == 0 ? kMilestoneMultiplicator : 1; }
 
-float challenge_factor(float player_strength, float record_sum, int stage) {
-  return player_strength / record_sum * (static_cast<float>(stage) * 0.05f + 1);
-}
-float tournament_factor(float player_strength, float record_sum, int round, int strength) {
-  return player_strength / record_sum *
-         ((static_cast<float>(strength / 100) + 0.1f) * static_cast<float>(round) + 1);
-}
-
 ScaledOpponent scale_opponent(const Attributes& record, const OpponentSetup& s) {
   ScaledOpponent out{s.online ? s.online_attributes : record, 1};
   float sum = record.sum();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "fighter/ladder_factors.h"
+
 namespace zub {
 
 struct FighterStats;
@@ -21,9 +23,6 @@ inline constexpr float kMilestoneMultiplicator = 1.1f;  // every tenth career st
 // The career's strength target for a stage counted from 0, and its overall multiplicator.
 float career_target(int stage);
 float career_multiplicator(int stage);
-// The factors on a challenge or tournament template, from the player's strength.
-float challenge_factor(float player_strength, float record_sum, int stage);
-float tournament_factor(float player_strength, float record_sum, int round, int strength);
 
 // What the game mode's setup says about the opponent.
 struct OpponentSetup {

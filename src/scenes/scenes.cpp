@@ -14,6 +14,7 @@
 #include "scenes/multiplayer_menu.h"
 #include "scenes/multiplayer_selection.h"
 #include "scenes/store_scene.h"
+#include "scenes/versus_scenes.h"
 
 namespace zub {
 
@@ -33,6 +34,10 @@ void register_scenes() {
   register_career_show_scene();
   register_multiplayer_menu();
   register_multiplayer_selection();
+  register_versus_scenes();
+  register_ladder_scenes();
+  register_missions_scene();
+  register_club_scene();
 }
 
 }  // namespace zub

@@ -81,6 +81,7 @@ VersusPoster versus_poster(Scene& scene, const FighterStage& stage, std::string 
   auto* countdown = p.controller->add<startsequence>();
   countdown->ShowUIBorderGO = &border->object();
   ZUB_ACTION(fight, startsequence, countdown, X_StartLoadLevel);
+  p.fight = fight;
 
   return p;
 }

@@ -8,6 +8,7 @@
 
 namespace zub {
 
+class Button;
 class LoadLevel;
 
 struct VersusPoster {
@@ -15,6 +16,7 @@ struct VersusPoster {
   Object* controller = nullptr;  // carries the countdown and the fight's hub
   LoadLevel* fight_hub = nullptr;
   LoadLevel* back_hub = nullptr;  // bind the frame's way back to it
+  Button* fight = nullptr;        // starts the fight
   Object* left_spot = nullptr;
   Object* right_spot = nullptr;
   ShownFighterLabels left;

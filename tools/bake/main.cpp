@@ -38,7 +38,8 @@ void report(const char* step, Clock::time_point since) {
 void copy_game_data(const std::filesystem::path& content, const std::filesystem::path& out) {
   // A roster too small for a career ladder would only show once a player reached it.
   zub::load_career_content(content, zub::load_templates(content).fighters);
-  for (const char* folder : {"fighters", "items", "moves", "missions", "countries", "store", "career", "online"}) {
+  for (const char* folder :
+       {"fighters", "items", "moves", "missions", "countries", "store", "career", "online", "versus"}) {
     std::filesystem::remove_all(out / "content" / folder);
     std::filesystem::create_directories(out / "content");
     std::filesystem::copy(content / folder, out / "content" / folder,

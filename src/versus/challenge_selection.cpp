@@ -1,0 +1,78 @@
+#include "versus/challenge_selection.h"
+
+#include "fighter/roster.h"
+#include "fighter/templates.h"
+#include "platform/random.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/text.h"
+#include "shell/load_level.h"
+#include "versus/ladder.h"
+
+namespace zub {
+
+std::vector<FighterStats> offered_fighters(GameMode mode, const std::vector<FighterStats>& own) {
+  std::vector<FighterStats> offered;
+  const auto group = ladder_group(mode);
+  if (!group) return offered;
+  for (FighterStats f : own) {
+    f.Weight_Classes();
+    const bool fits = *group == LadderGroup::LW       ? f.weightclass == WeightClass::Lightweight
+                      : *group == LadderGroup::MW     ? f.weightclass == WeightClass::Middleweight
+                      : *group == LadderGroup::Rumble ? !f.Your_Customize_Fighter_HW
+                                                      : false;
+    if (fits && f.weightclass != WeightClass::Heavyweight) offered.push_back(std::move(f));
+  }
+  return offered;
+}
+
+void ChallengeSelection::Start() {
+  auto mode = current_game_mode();
+  const auto kind = tournament ? GameModeKind::tournament : GameModeKind::challenge;
+  if (!mode || game_mode_info(*mode).kind != kind || !versus_content().group(*ladder_group(*mode)))
+    mode = tournament ? GameMode::LW_Tournament : GameMode::LW_Challenge;
+  save_game_mode(*mode);
+  CheckGameMode(std::string(game_mode_info(*mode).name));
+}
+
+void ChallengeSelection::CheckGameMode(std::string GameModeString) {
+  mode_ = parse_game_mode(GameModeString);
+  if (!mode_ || !ladder_group(*mode_)) return;
+  if (ShowGroup) ShowGroup(*ladder_group(*mode_));
+  if (ShowRunning) ShowRunning(ladder_running(game_mode_info(*mode_)));
+  All_Avaible_In_This_Category = offered_fighters(*mode_, load_roster(templates().fighters));
+  roster = {};
+  roster.classes[0] = All_Avaible_In_This_Category;
+  WeightClass_Counter = 0;
+  Player1Counter = 0;
+  shown = false;
+  if (display.body) {
+    display.body->scene().destroy(display.body);
+    display.body = nullptr;
+  }
+  Player1SwipeL();
+}
+
+void ChallengeSelection::ChangeGameMode(std::string GameModeString) {
+  const auto mode = parse_game_mode(GameModeString);
+  if (!mode || !ladder_group(*mode)) return;
+  save_game_mode(*mode);
+  CheckGameMode(std::move(GameModeString));
+}
+
+void ChallengeSelection::Save_Player_When_Click_On_Start() {
+  if (!mode_) return;
+  const GameModeInfo& info = game_mode_info(*mode_);
+  const GroupContent* group = versus_content().group(*ladder_group(*mode_));
+  if (!ladder_running(info)) {
+    if (!shown || !group) return;
+    enter_ladder(info, Script_Prefab_Player1.Name, *group, random());
+  }
+  if (!hub) return;
+  if (info.kind == GameModeKind::tournament)
+    hub->LoadLevel_Tournament(std::string(info.name));
+  else
+    hub->LoadLevel_Challenge(std::string(info.name));
+}
+
+}  // namespace zub

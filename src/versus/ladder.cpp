@@ -1,0 +1,110 @@
+#include "versus/ladder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "career/career_ladder.h"
+#include "fighter/attribute_labels.h"
+#include "fighter/store_keys.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/storage/stores.h"
+#include "versus/versus_content.h"
+
+namespace zub {
+
+std::string opponents_file(const GameModeInfo& info) { return std::string(info.ladder_file) + "_Opponents"; }
+
+std::vector<const FighterStats*> ladder_order(const std::vector<std::string>& names, std::string_view player,
+                                              std::string_view dummy,
+                                              const TemplateFolder<FighterStats>& fighters) {
+  std::vector<const FighterStats*> list;
+  bool replaced = false;
+  for (const std::string& name : names) {
+    if (name == player) {
+      replaced = true;
+      continue;
+    }
+    if (const FighterStats* f = fighters.get(name)) list.push_back(f);
+  }
+  if (replaced)
+    if (const FighterStats* f = fighters.get(dummy)) list.push_back(f);
+  return sort_by_strength(std::move(list));
+}
+
+StepLook step_look(int step, int stage) {
+  if (step > stage) return {};
+  return {true, step < stage, step == stage};
+}
+
+const FighterStats* match_winner(const FighterStats* first, const FighterStats* second) {
+  return total_strength(*first) > total_strength(*second) ? first : second;
+}
+
+std::optional<Bracket> build_bracket(const FighterStats* player, std::vector<const FighterStats*> o) {
+  if (!player || o.size() < static_cast<std::size_t>(kTournamentOpponents)) return std::nullopt;
+  Bracket b;
+  b.round1 = {player};
+  b.round1.insert(b.round1.end(), o.begin(), o.begin() + kTournamentOpponents);
+  b.round2 = {player, match_winner(o[1], o[2]), match_winner(o[3], o[4]), match_winner(o[5], o[6])};
+  b.final = {player, match_winner(b.round2[2], b.round2[3])};
+  return b;
+}
+
+std::vector<const FighterStats*> stored_opponents(const GameModeInfo& info, std::string_view player,
+                                                  std::string_view dummy,
+                                                  const TemplateFolder<FighterStats>& fighters) {
+  const std::string file = opponents_file(info);
+  std::vector<const FighterStats*> list;
+  bool replaced = false;
+  for (int k = 1; k <= kTournamentOpponents; ++k) {
+    const std::string path = tag_path(file, fmt::format("Name{}", k));
+    if (!saves().exists(path)) continue;
+    const std::string name = saves().load_string(path);
+    if (name == player) {
+      replaced = true;
+      continue;
+    }
+    if (const FighterStats* f = fighters.get(name)) list.push_back(f);
+  }
+  if (replaced)
+    if (const FighterStats* f = fighters.get(dummy)) list.push_back(f);
+  return list;
+}
+
+void card_deck_shuffle(std::vector<std::string>& names, Random& random) {
+  const int n = static_cast<int>(names.size());
+  for (int i = 0; i < n; ++i)
+    std::swap(names[static_cast<std::size_t>(i)], names[static_cast<std::size_t>(random.range(i, n))]);
+}
+
+void enter_ladder(const GameModeInfo& info, std::string_view fighter, const GroupContent& group,
+                  Random& random) {
+  saves().save(tag_path(info.ladder_file, tags::Name), fighter);
+  if (info.kind != GameModeKind::tournament) return;
+  std::vector<std::string> pool = group.pool;
+  card_deck_shuffle(pool, random);
+  const std::string file = opponents_file(info);
+  for (std::size_t k = 1; k <= pool.size(); ++k) saves().remove(tag_path(file, fmt::format("Name{}", k)));
+  for (std::size_t k = 1; k <= std::min<std::size_t>(pool.size(), kTournamentOpponents); ++k) {
+    const std::string path = tag_path(file, fmt::format("Name{}", k));
+    saves().save(path, pool[k - 1]);
+    log::info("tournament draw {}: {}", k, saves().load_string(path));
+  }
+}
+
+int ladder_stage(const GameModeInfo& info) {
+  return saves().load_int(tag_path(info.stage_file, tags::Stage));
+}
+
+bool ladder_running(const GameModeInfo& info) {
+  return !info.ladder_file.empty() && saves().exists(tag_path(info.ladder_file, tags::Name));
+}
+
+void end_ladder(const GameModeInfo& info) {
+  saves().remove(tag_path(info.ladder_file, tags::Name));
+  saves().remove(tag_path(info.stage_file, tags::Stage));
+}
+
+}  // namespace zub
