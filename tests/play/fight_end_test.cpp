@@ -80,7 +80,7 @@ TEST_F(FightEnd, AKnockoutWinEndsOnABoardThatNamesTheWinnerPaysAndLeadsOn) {
   EXPECT_EQ(ok("get protected ShowCoins")["value"], silver);
   EXPECT_TRUE(has_button("LoadLevel.LoadLevelFunc(Zub_GameScene)"));
   ok("press LoadLevel.Exit_InGame");
-  const drive::Json left = ok("until scene MainMenu 10");  // the quick fight's menu is not built yet
+  const drive::Json left = ok("until scene CharacterScene 10");  // back to the quick fight
   EXPECT_LT(left["seconds"], 10);
 }
 
@@ -100,7 +100,7 @@ TEST_F(FightEnd, ASturdyOpponentTakesTheFightToTheCardsAndTheBoardShowsTheDecisi
   EXPECT_TRUE(ok("get save WINSVusk.txt?tag=Count")["value"].is_null());
   // The back key leaves the board as its way out does.
   ok("back");
-  ok("until scene MainMenu 10");
+  ok("until scene CharacterScene 10");
 }
 
 }  // namespace
