@@ -7,6 +7,7 @@
 #include "fighter/templates.h"
 #include "platform/device/data_folder.h"
 #include "platform/device/device_id.h"
+#include "platform/device/network.h"
 #include "platform/device/settings.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -35,9 +36,11 @@ Booted boot(const BootOptions& options) {
     booted.error = loaded.error;
     return booted;
   }
+  set_network_unreachable(options.offline);
   if (options.offline) loaded.settings = Settings{};
   // Without a server of its own the daily reward dates itself by a public page's Date header.
-  else if (loaded.settings.date_page.empty()) loaded.settings.date_page = std::string(kPublicDatePage);
+  else if (loaded.settings.date_page.empty())
+    loaded.settings.date_page = std::string(kPublicDatePage);
   set_settings(std::move(loaded.settings));
   load_or_make_device_id(folder);
 

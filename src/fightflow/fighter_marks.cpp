@@ -4,7 +4,6 @@
 
 #include "fight/health_script.h"
 #include "fight/input_script.h"
-#include "platform/random.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/object.h"
@@ -12,9 +11,10 @@
 namespace zub {
 namespace {
 
-std::shared_ptr<AudioClip> any(const std::vector<std::shared_ptr<AudioClip>>& takes) {
+// The takes in turn: no two strikes in a row sound alike, and the fight's random draws are left alone.
+std::shared_ptr<AudioClip> take(const std::vector<std::shared_ptr<AudioClip>>& takes, int strike) {
   if (takes.empty()) return nullptr;
-  return takes[static_cast<std::size_t>(random().range(0, static_cast<int>(takes.size())))];
+  return takes[static_cast<std::size_t>(strike) % takes.size()];
 }
 
 }  // namespace
@@ -31,10 +31,10 @@ void FighterMarks::LateUpdate() {
   const int strikes = input->tally.TotalPunchesStarted + input->tally.TotalKicksStarted;
   if (strikes == strikes_) return;
   strikes_ = strikes;
-  input->PunchSound1 = any(punch);
-  input->PunchSound2 = any(body_punch);
-  input->KickSound1 = any(kick);
-  input->KickSound2 = any(heavy_kick);
+  input->PunchSound1 = take(punch, strikes);
+  input->PunchSound2 = take(body_punch, strikes);
+  input->KickSound1 = take(kick, strikes);
+  input->KickSound2 = take(heavy_kick, strikes);
 }
 
 }  // namespace zub

@@ -135,10 +135,7 @@ void StartScript::NextRound1() {
 void StartScript::CoachBetweenRound() {
   show(AttackBtnsGO, false);
   show(BetweenRoundAllGO, true);
-  if (LogoTransitionGO) {
-    show(LogoTransitionGO, true);
-    if (auto* wipe = LogoTransitionGO->get<Animator>()) wipe->play("BoxingLogoAnim");
-  }
+  show(LogoTransitionGO, true);
   for (std::size_t i = 0; i < coaches.size(); ++i)
     if (coaches[i]) coaches[i]->play(i % 2 == 0 ? "Yelling" : "Kneeling");
   struct Seat {

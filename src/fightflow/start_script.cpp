@@ -136,6 +136,7 @@ void StartScript::FirstStartFight() {
   for (RoundFighter* f : {&player, &opponent})
     if (f->root)
       if (Object* shirt = f->root->descendant("RippedShirt")) shirt->scene().destroy(shirt);
+  show(LogoTransitionGO, true);
   if (Crowd3D) {
     show(Crowd2D, true);
     show(Crowd3D, false);
@@ -269,6 +270,7 @@ void StartScript::decided(const FightDecision& decision) {
 
 void StartScript::fight_over() {
   decided_ = true;
+  show(AttackBtnsGO, false);  // nothing is left to press
   StartGameBool = StartDelaybool = false;
   StartOutViewTimerBool = RedViewTimerBool = StartNewRoundTimerBool = false;
 }

@@ -103,7 +103,7 @@ class StartScript : public Component {
   Object *FirstStartCam = nullptr, *RedCornerStart = nullptr, *BlueCornerStart = nullptr;
   Object* MainCamera = nullptr;
   Object *NextRoundCamGO = nullptr, *RedCornerCam = nullptr, *BlueCornerCam = nullptr;
-  Object* LogoTransitionGO = nullptr;  // the logo wipe, playing "BoxingLogoAnim"
+  Object* LogoTransitionGO = nullptr;  // the logo's sweep, run each time it is shown
   Object *Crowd3D = nullptr, *Crowd2D = nullptr;
   Object* BetweenRoundAllGO = nullptr;  // the corner scene's stools and coaches
   std::vector<Animator*> coaches;       // the four corner coaches: yelling and kneeling in turn

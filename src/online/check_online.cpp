@@ -14,6 +14,8 @@ void CheckOnline::ApplicationPause() {
   if (!online) start_routine(StartNoConnectionPopup());
   for (Object* o : OfflineGO)
     if (o) o->set_active(!online);
+  for (Object* o : OnlineGO)
+    if (o) o->set_active(online);
 }
 
 Routine CheckOnline::StartNoConnectionPopup() {

@@ -13,6 +13,7 @@ class LoadLevel;
 class CheckOnline : public Component {
  public:
   std::vector<Object*> OfflineGO;
+  std::vector<Object*> OnlineGO;  // hidden while offline: what cannot work without the network
   Object* NoInternetBorderGO = nullptr;
   LoadLevel* loadlevelscript = nullptr;
 

@@ -3,7 +3,11 @@
 #include "fighter/store_keys.h"
 #include "platform/device/settings.h"
 #include "platform/net/http.h"
+#include "platform/render/texture.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/object.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/image.h"
 
 namespace zub {
 namespace {
@@ -34,18 +38,39 @@ std::string country_from_answer(std::string_view json) {
   return country_code(rest.substr(0, end));
 }
 
-void CountryDetector::Start() { start_routine(detect()); }
+std::string flag_sprite(std::string_view code) {
+  static constexpr std::string_view kPicture[] = {".png"};
+  const std::string name = "RealFlags/" + std::string(code);
+  return resources::find(name, kPicture, true) ? name : "RealFlags/XX";
+}
 
-Routine CountryDetector::detect() {
+void CountryDetector::Start() { start_routine(Locate()); }
+
+Routine CountryDetector::Locate() {
+  const std::string saved = plain_prefs().get_string(plain_keys::CountryCode);
+  if (country_code(saved) != kUnknown) {
+    finish(country_code(saved));
+    co_return;
+  }
   net::RequestOptions options;
   options.max_bytes = 64 * 1024;
-  options.timeout_seconds = 10;
+  options.timeout_seconds = 8;
   net::HttpAnswer answer = co_await net::get(settings().geo_json, options);
+  finish(answer.ok() ? country_from_answer(answer.text()) : std::string(kUnknown));
+}
+
+void CountryDetector::finish(std::string code) {
+  // A code that the game has no flag of counts as undetermined.
+  if (flag_sprite(code) == "RealFlags/XX") code = kUnknown;
+  countryCode = code;
+  success = code != kUnknown;
   done = true;
-  if (!answer.ok()) co_return;
-  Detected = country_from_answer(answer.text());
-  plain_prefs().set_string(plain_keys::CountryCode, Detected);
-  saves().save(tag_path(files::My_Multiplayer_Fighter, tags::CountryCode), Detected);
+  if (success) plain_prefs().set_string(plain_keys::CountryCode, code);
+  saves().save(tag_path(files::My_Multiplayer_Fighter, tags::CountryCode), code);
+  if (FlagImage) {
+    FlagImage->sprite = Sprite::load(flag_sprite(code));
+    FlagImage->object().set_active(FlagImage->sprite != nullptr);
+  }
 }
 
 }  // namespace zub

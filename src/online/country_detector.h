@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/scene/component.h"
+#include "platform/ui/image.h"
 
 namespace zub {
 
@@ -13,15 +14,23 @@ std::string country_from_answer(std::string_view json);
 // Two capital letters, "UK" read as "GB"; "XX" otherwise.
 std::string country_code(std::string_view text);
 
+// The flag sprite of a code, "RealFlags/XX" for one the game has no flag of.
+std::string flag_sprite(std::string_view code);
+
+// Finds the country once: the code saved from an earlier answer, else the geolocation service. The
+// online fighter file always gets a code ("XX" when none was found); only a found code is saved.
 class CountryDetector : public Component {
  public:
-  std::string Detected;  // empty until the answer came
+  Image* FlagImage = nullptr;  // shows the country's flag
+  std::string countryCode;     // "XX" for an undetermined country
   bool done = false;
+  bool success = false;
 
   void Start() override;
 
  private:
-  Routine detect();
+  Routine Locate();
+  void finish(std::string code);
 };
 
 }  // namespace zub

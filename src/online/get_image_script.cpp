@@ -38,6 +38,16 @@ std::optional<std::pair<int, int>> stated_size(std::span<const std::uint8_t> b) 
 
 }  // namespace
 
+std::shared_ptr<Texture> avatar_picture(std::span<const std::uint8_t> bytes) {
+  auto size = stated_size(bytes);
+  if (!size || size->first <= 0 || size->second <= 0 || size->first > kAvatarMaxPixels ||
+      size->second > kAvatarMaxPixels)
+    return nullptr;
+  auto picture = Texture::decode(bytes, "Avatar");
+  if (!picture || picture->width() > kAvatarMaxPixels || picture->height() > kAvatarMaxPixels) return nullptr;
+  return picture;
+}
+
 bool is_dummy_avatar(std::string_view url) {
   if (url.starts_with("http://")) url.remove_prefix(7);
   return url == kDummyAvatar;
@@ -60,13 +70,7 @@ Routine GetImageScript::download(std::string url) {
   options.timeout_seconds = 10;
   net::HttpAnswer answer = co_await net::get(url, options);
   if (!answer.ok()) co_return;
-  auto size = stated_size(answer.bytes());
-  if (!size || size->first <= 0 || size->second <= 0 || size->first > kAvatarMaxPixels ||
-      size->second > kAvatarMaxPixels)
-    co_return;
-  auto picture = answer.image();
-  if (!picture || picture->width() > kAvatarMaxPixels || picture->height() > kAvatarMaxPixels) co_return;
-  show(std::move(picture));
+  if (auto picture = avatar_picture(answer.bytes())) show(std::move(picture));
 }
 
 void GetImageScript::show(std::shared_ptr<Texture> picture) {

@@ -3,6 +3,7 @@
 // drawn default, which needs no request. A download is limited in bytes and in pixels, and one that
 // fails leaves the picture as it was.
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -16,6 +17,9 @@ inline constexpr int kAvatarMaxPixels = 512;  // on either side
 
 // True for the placeholder address, with or without a scheme.
 bool is_dummy_avatar(std::string_view url);
+// The picture of a downloaded avatar: a PNG or JPEG whose header states a size within the limit is
+// decoded; anything else gives none, and nothing larger is ever decoded.
+std::shared_ptr<Texture> avatar_picture(std::span<const std::uint8_t> bytes);
 
 class GetImageScript : public Component {
  public:

@@ -79,8 +79,7 @@ Routine MainGui::Get_Other_Player_Image(std::string Avatar_URL) {
   options.max_bytes = kAvatarMaxBytes;
   options.timeout_seconds = 10;
   net::HttpAnswer answer = co_await net::get(Avatar_URL, options);
-  if (auto picture = answer.ok() ? answer.image() : nullptr;
-      picture && picture->width() <= kAvatarMaxPixels && picture->height() <= kAvatarMaxPixels) {
+  if (auto picture = answer.ok() ? avatar_picture(answer.bytes()) : nullptr) {
     show_picture(picture);
     protected_prefs().set_string(kMyUrl, Avatar_URL);
     if (LoadLeveGO) LoadLeveGO->Connected_Bool = true;

@@ -111,7 +111,8 @@ void build(Scene& scene, bool online) {
     return;
   }
 
-  // Training and boosts share the last row.
+  // Training and boosts share the last row; the pictures' bar lies under the training panel.
+  attributes_parts::picture_download(s);
   TrainingPoints* run = attributes_parts::training_panel(s, *screen);
   Object* ads_object = scene.create("Ads");
   auto* ads = ads_object->add<AdManager>();
@@ -147,7 +148,6 @@ void build(Scene& scene, bool online) {
       theme::button(*run->No_Tickets, theme::ButtonKind::reward, "WATCH", {150, 56}, theme::icon::gift);
   video->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-20, 14}, {150, 56});
   ZUB_ACTION(video, AdManager, ads, Show_Tickets_Training);
-  attributes_parts::picture_download(s);
 }
 
 }  // namespace

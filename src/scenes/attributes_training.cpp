@@ -98,7 +98,7 @@ TrainingPoints* training_panel(store_parts::Screen& s, Abillity_Script& screen) 
     x += 250;
   }
   run->TrainingInProgress_Text = store_parts::line(
-      p, "Training in Progress", theme::heading(38, theme::color::text), {0.5f, 0}, {0, 230}, {700, 46});
+      p, "Training in Progress", theme::heading(38, theme::color::text), {0.5f, 0}, {0, 75}, {700, 46});
   float gx = -300;
   run->PowerText = gain(p, "POWER", gx);
   run->StaminaText = gain(p, "STAMINA", gx += 150);

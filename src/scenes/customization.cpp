@@ -263,6 +263,9 @@ void build(Scene& scene, bool online) {
   theme::Notice* welcome = theme::notice(*frame.root, theme::NoticeKind::welcome, "MAKE HIM YOURS",
                                          "Pick a weight class, then shape your fighter page by page. Every "
                                          "change is kept at once.");
+  // It rests over the empty foot of the controls' panel, clear of the fighter.
+  welcome->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-(kMargin + 12), kMargin + 12},
+                                                {panel_width - 24, 170});
   welcome->object().set_active(false);
   p.info->ActivateBorderGO = &welcome->object();
   theme::bind_back_key(*welcome->close);

@@ -140,6 +140,7 @@ void EditorScreen::LateUpdate() {
   if (clothes) {
     const auto& own = tab == 0 ? clothes->AvaibleGloves_String_list : clothes->Avaible_Shorts_String;
     enable(gloves.next, tab != 2 && offers(own));
+    if (tab == 2) gloves.value->text += " \u00B7 FIXED";
     enable(shorts.next, offers(clothes->Shorts_Cycle));
   }
   const float fat = s.load_float(tag_path(*file, tags::Fat)),

@@ -151,12 +151,23 @@ ResultsBoardUi results_board(Object& canvas) {
               strong(14, color::text_dim))
           ->style.align = {edge.x, 0.5f};
   }
+  // Online fights show each fighter's country flag, on the inner side of his name.
+  for (int side = 0; side < 2; ++side) {
+    const float edge = side == 0 ? 0.0f : 1.0f;
+    RectTransform* f = node(card, "Flag");
+    f->place({edge, 1}, {edge, 1}, {side == 0 ? 404.0f : -404.0f, -184}, {48, 32});
+    Image* flag = f->object().add<Image>();
+    flag->preserve_aspect = true;
+    flag->raycast_target = false;
+    f->object().set_active(false);
+    (side == 0 ? b.Player1Flag : b.Player2Flag) = flag;
+  }
   stat_row(card, "PUNCHES", kRowsTop, b.Punches);
   stat_row(card, "KICKS", kRowsTop - kRowStep, b.Kicks);
   stat_row(card, "ALL STRIKES", kRowsTop - 2 * kRowStep, b.Strikes);
 
   // Both currencies always have their line, so the card keeps its shape whatever the fight paid.
-  b.TotalPointsText = money_line(card, "Silver", -140, icon::coin, color::text, "SILVER", nullptr);
+  b.TotalPointsText = money_line(card, "Silver", -140, icon::diamond, color::silver, "SILVER", nullptr);
   b.TotalGoldText = money_line(card, "Gold", 140, icon::coin, color::gold, "GOLD", &b.GoldIcon);
 
   // The ways out.

@@ -215,6 +215,7 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   start->RedCornerCam = red_corner;
   start->BlueCornerCam = blue_corner;
   start->BetweenRoundAllGO = corners;
+  start->LogoTransitionGO = hud.logo;
   start->Player1SittingPos = player_stool;
   start->Player2SittingPos = opponent_stool;
   start->WarmingUpList = {1, 2, 3, 4, 5};
@@ -260,7 +261,8 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
     HealthSeams& s = h->seams;
     s.decide_fight = [start, player, opponent](const FightDecision& d) {
       // A finished fighter's head no longer follows the other.
-      for (Object* root : {player.root, opponent.root}) root->get<HeadLookController>()->set_enabled(false);
+      for (Object* root : {player.root, opponent.root})
+        if (auto* look = root->get<HeadLookController>()) look->set_enabled(false);
       start->decided(d);
     };
     s.hide_round_clock = [clock_plate] { clock_plate->set_active(false); };
@@ -295,9 +297,7 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   // The parts keep the rigs and the screen by value; the pointers below point into them.
   FightParts parts{&scene, player, opponent, hud, controller, touch, start, follow, decision, spawn};
   build_grappling(parts);
-  if (options.fight_end)
-    build_fight_end(scene, {logic, spawn, start, decision, &player, &opponent, &hud, arena, main, follow,
-                            sounds, announcer, cheering, controller, touch});
+  if (options.fight_end) build_fight_end(parts);
   return parts;
 }
 

@@ -22,6 +22,7 @@
 #include "fightflow/sounds.h"
 #include "fightflow/start_script.h"
 #include "fightflow/winning_by_points.h"
+#include "online/online_events.h"
 #include "platform/audio/source.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
@@ -186,15 +187,17 @@ void tackles(Object* player, Object* computer, const std::function<void(Tackle&,
 
 }  // namespace
 
-void build_fight_end(Scene& scene, const FightEndRig& rig) {
-  Object& canvas = rig.hud->canvas->object();
-  auto* ending = rig.logic->add<Ending>();
-  ending->Player1GO = rig.player->root;
-  ending->Player2GO = rig.opponent->root;
-  ending->MainCamGO = &rig.main->object();
-  ending->JoyStickGO = rig.hud->stick;
-  ending->UI_BtnsGO = rig.hud->controls;
-  ending->ResetGOs = {rig.hud->bars, rig.hud->clock_plate, rig.hud->score};
+void build_fight_end(FightParts& parts) {
+  Scene& scene = *parts.scene;
+  Object* logic = &parts.start->object();
+  Object& canvas = parts.hud.canvas->object();
+  auto* ending = logic->add<Ending>();
+  ending->Player1GO = parts.player.root;
+  ending->Player2GO = parts.opponent.root;
+  ending->MainCamGO = &parts.camera->object();
+  ending->JoyStickGO = parts.hud.stick;
+  ending->UI_BtnsGO = parts.hud.controls;
+  ending->ResetGOs = {parts.hud.bars, parts.hud.clock_plate, parts.hud.score};
 
   // Cameras: the dazed loser, three replays on a rig placed at the knockout, the arena, the final
   // view and the view behind the board.
@@ -236,7 +239,7 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   ending->SkipGO = &skip->object();
 
   // Sounds.
-  ending->OwnSource = rig.logic->add<AudioSource>();
+  ending->OwnSource = logic->add<AudioSource>();
   ending->KO_Sound_Source = scene.create("EndingSounds")->add<AudioSource>();
 
   // The logo that wipes the knockout away to the dazed loser.
@@ -260,18 +263,18 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   ending->EndingThemeSound = AudioClip::load("Music/Ending");
 
   FinaleSeams& s = ending->seams;
-  StartScript* start = rig.start;
-  fight::Controller* controller = rig.controller;
-  TouchScript* touch = rig.touch;
+  StartScript* start = parts.start;
+  fight::Controller* controller = parts.controller;
+  TouchScript* touch = parts.touch;
   s.stop_fighting = [start, controller, touch] {
     controller->set_enabled(false);
     touch->set_enabled(false);
     start->DisableInputScript();
     if (start->seams.computer_active) start->seams.computer_active(false);
   };
-  // The rig's fighters live in the scene; the rig itself only while the scene is built.
-  Object* player_root = rig.player->root;
-  Object* computer_root = rig.opponent->root;
+  // The parts live only while the scene is built: the seams keep the scene's own objects.
+  Object* player_root = parts.player.root;
+  Object* computer_root = parts.opponent.root;
   s.ground_over = [player_root, computer_root] {
     tackles(player_root, computer_root, [](Tackle& t, bool) {
       t.GameOverBool = true;
@@ -284,14 +287,15 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
       if (computer) t.EndGround();
     });
   };
-  CameraScript* follow = rig.follow;
+  CameraScript* follow = parts.camera;
   s.camera_roll = [follow](bool on) { follow->RotateCamBool = on; };
   s.replay_targets = [ending](int camera, Object* first, Object* second) {
     Object* cam = ending->ReplayCamGO[static_cast<std::size_t>(camera)];
     if (!cam || !first || !second) return;
     cam->look_at((first->position() + second->position()) * 0.5f + glm::vec3(0, kHeadHeight - 0.35f, 0));
   };
-  Announcer* announcer = rig.announcer;
+  Arena_Script* arena = logic->get<Arena_Script>();
+  Announcer* announcer = arena && arena->AnnouncerGO ? arena->AnnouncerGO->get<Announcer>() : nullptr;
   auto say = [announcer](void (Announcer::*call)()) {
     return [announcer, call] {
       if (announcer && announcer->object().alive()) (announcer->*call)();
@@ -301,9 +305,11 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   s.announce_tko = say(&Announcer::TKOSound);
   s.announce_decision = say(&Announcer::Winner_By_DecissionF);
   s.announce_submission = say(&Announcer::Winner_By_SubmissionF);
-  AudioSource* cheering = rig.cheering;
+  AudioSource* cheering = parts.player.health->cheeringAudio;
   auto big_cheer = sound_take("BigCheer");
-  s.crowd_cheer = [cheering, big_cheer] { cheering->play_one_shot(big_cheer); };
+  s.crowd_cheer = [cheering, big_cheer] {
+    if (cheering) cheering->play_one_shot(big_cheer);
+  };
 
   // The board, over the final view.
   ResultsBoardUi board = results_board(canvas);
@@ -311,17 +317,21 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   ending->Board = board.board;
   start->phases.board_shown = [root = board.root] { return root->active_self(); };
   WinBoard* b = board.board;
-  rig.decision->seams.points_to_board = [b](int player_points, int opponent_points) {
+  parts.decision->seams.points_to_board = [b](int player_points, int opponent_points) {
     b->WinningByPointsBool = true;
     b->Player1_WinningByPoints = player_points;
     b->Player2_WinningByPoints = opponent_points;
   };
   b->check_missions = [b](const BoardOutcome& o) { return check_the_missions(*b, o); };
+  // An online win pays its event's gold and online ability points.
+  for (const OnlineEvent& e : online_content().events) {
+    b->Gold_Prices_Int.push_back(e.gold);
+    b->Abillity_Int.push_back(e.ability);
+  }
 
-  SpawnScript* spawn = rig.spawn;
-  Arena_Script* arena = rig.arena;
-  const HitTally* player_tally = &rig.player->input->tally;
-  const HitTally* opponent_tally = &rig.opponent->input->tally;
+  SpawnScript* spawn = parts.spawn;
+  const HitTally* player_tally = &parts.player.input->tally;
+  const HitTally* opponent_tally = &parts.opponent.input->tally;
   Text* player_corner = board.player_corner;
   Text* opponent_corner = board.opponent_corner;
   start->seams.finale = [=](const FightDecision& d) {
@@ -335,8 +345,9 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
     b->TotalStrengthP2 = spawn->TotalStrengthP2;
     b->Player1Tally = player_tally;
     b->Player2Tally = opponent_tally;
-    aim_at_mark(ending->EndingCamArenaView, arena->end_mark, {-6.5f, kFloor + 3.6f, 6.5f}, kRingCentre);
-    aim_at_mark(ending->VeryLastCamAngle, arena->board_mark, {-4.2f, kFloor + 2.4f, 5.2f},
+    aim_at_mark(ending->EndingCamArenaView, arena ? arena->end_mark : nullptr, {-6.5f, kFloor + 3.6f, 6.5f},
+                kRingCentre);
+    aim_at_mark(ending->VeryLastCamAngle, arena ? arena->board_mark : nullptr, {-4.2f, kFloor + 2.4f, 5.2f},
                 kRingCentre + glm::vec3(0, 1, 0));
     ending->BigCelebrationBool = spawn->BigCelebrationBool;
     ending->Player1WinsBool = d.player_wins;
@@ -345,7 +356,7 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
   };
 
   // The pause. Shadows off swaps the key light for a twin that casts none.
-  FightOptionsUi options = fight_options(canvas, *rig.logic);
+  FightOptionsUi options = fight_options(canvas, *logic);
   if (Object* key = scene.find("Key Light"); key && key->get<Light>()) {
     Object* flat = scene.create("Key Light Flat");
     flat->set_rotation(key->rotation());
@@ -357,7 +368,7 @@ void build_fight_end(Scene& scene, const FightEndRig& rig) {
     options.options->Mainlight = key->get<Light>();
     options.options->NO_ShadowLight = twin;
   }
-  options.options->RoundTimer_S = rig.logic->get<RoundTimer>();
+  options.options->RoundTimer_S = logic->get<RoundTimer>();
   options.options->set_camera_angle = [follow](int angle) {
     follow->CameraAngle = kCameraAngleDegrees[static_cast<std::size_t>(angle)];
   };

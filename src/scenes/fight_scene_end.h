@@ -7,37 +7,6 @@
 
 namespace zub {
 
-class Announcer;
-class Arena_Script;
-class AudioSource;
-class Camera;
-class CameraScript;
-class Sounds;
-class StartScript;
-class TouchScript;
-class WinningByPoints;
-namespace fight {
-class Controller;
-}
-
-struct FightEndRig {
-  Object* logic = nullptr;
-  SpawnScript* spawn = nullptr;
-  StartScript* start = nullptr;
-  WinningByPoints* decision = nullptr;
-  FighterRig* player = nullptr;
-  FighterRig* opponent = nullptr;
-  FightHud* hud = nullptr;
-  Arena_Script* arena = nullptr;
-  Camera* main = nullptr;
-  CameraScript* follow = nullptr;
-  Sounds* sounds = nullptr;
-  Announcer* announcer = nullptr;
-  AudioSource* cheering = nullptr;
-  fight::Controller* controller = nullptr;
-  TouchScript* touch = nullptr;
-};
-
-void build_fight_end(Scene& scene, const FightEndRig& rig);
+void build_fight_end(FightParts& parts);
 
 }  // namespace zub

@@ -5,6 +5,8 @@
 
 #include "fight/health_script.h"
 #include "fight/input_script.h"
+#include "fightflow/logo_wipe.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "scenes/fight_scene_parts.h"
@@ -53,7 +55,7 @@ HealthBars side(Object& screen, bool right) {
   // The critical icon: white when fresh, red as the counter nears a stun.
   RectTransform* icon = theme::node(p, "Critical");
   icon->place({1 - edge, 1}, {1 - edge, 1}, {right ? 10.0f : -10.0f, -4}, {40, 40});
-  h.body = theme::disc(icon->object(), {1, 1, 1, 1});
+  h.body = theme::disc(theme::filler(icon->object(), "Disc")->object(), {1, 1, 1, 1});
   theme::icon_label(icon->object(), theme::icon::fighter, 30, theme::color::backdrop);
   // The bars: a track, the recoverable part, the life over it, the stamina under.
   bar(p, "LifeTrack", -46, kLifeHeight, theme::color::rgb(0x22252E), right);
@@ -129,6 +131,15 @@ FightHud build_fight_hud(Scene& scene) {
   RectTransform* controls = theme::filler(*root, "Controls");
   hud.controls = &controls->object();
   hud.stick = &theme::stick(*hud.controls)->object();
+  // The game's mark that sweeps over the cut to the ring and to the corners.
+  RectTransform* logo = theme::node(*root, "LogoWipe");
+  logo->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {620, 310});
+  Image* mark = logo->object().add<Image>();
+  mark->sprite = Sprite::load("Logo/zub");
+  mark->preserve_aspect = true;
+  logo->object().add<LogoWipe>();
+  logo->object().set_active(false);
+  hud.logo = &logo->object();
   hud.skip = theme::button(*root, theme::ButtonKind::secondary, "SKIP", {168, 60}, theme::icon::next);
   hud.skip->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 28}, {168, 60});
   return hud;

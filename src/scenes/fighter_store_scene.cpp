@@ -20,8 +20,12 @@ namespace {
 
 // A figure with its caption over it.
 Text* stat(Object& parent, const char* caption, glm::vec2 anchor, float width, glm::vec4 tint) {
-  store_parts::line(parent, caption, theme::strong(18, theme::color::text_dim), anchor, {0, 22}, {width, 24});
-  return store_parts::line(parent, "0", theme::figure(46, tint), anchor, {0, -12}, {width, 50});
+  RectTransform* column = theme::node(parent, caption);
+  column->place(anchor, {0.5f, 0.5f}, {0, 0}, {width, 100});
+  store_parts::line(column->object(), caption, theme::strong(18, theme::color::text_dim), {0.5f, 0.5f},
+                    {0, 22}, {width, 24});
+  return store_parts::line(column->object(), "0", theme::figure(46, tint), {0.5f, 0.5f}, {0, -12},
+                           {width, 50});
 }
 
 }  // namespace
@@ -47,8 +51,8 @@ void register_fighter_store_scene() {
     store->for_sale = &offer->object();
     Object& f = offer->object();
     store->labels.name =
-        store_parts::line(f, "", theme::heading(58), {0.5f, 1}, {0, -52}, {s.panel_width - 180, 64});
-    store->labels.style = store_parts::line(f, "", theme::strong(22, theme::color::red), {0.5f, 1}, {0, -96},
+        store_parts::line(f, "", theme::heading(58), {0.5f, 1}, {0, -48}, {s.panel_width - 180, 60});
+    store->labels.style = store_parts::line(f, "", theme::strong(22, theme::color::red), {0.5f, 1}, {0, -100},
                                             {s.panel_width - 180, 28});
     store->labels.country = store_parts::line(f, "", theme::body(22, theme::color::text_dim), {0.5f, 1},
                                               {0, -126}, {s.panel_width - 180, 28});
@@ -59,8 +63,11 @@ void register_fighter_store_scene() {
     RectTransform* stats = theme::node(f, "Strength");
     stats->place({0.5f, 0.5f}, {0, 30}, {s.panel_width - 48, 120});
     theme::rounded(stats->object(), theme::color::surface_raised, 12)->raycast_target = false;
-    store->TotalStartStrength = stat(stats->object(), "STRENGTH NOW", {0.25f, 0.5f}, 240, theme::color::text);
-    store->TotalEndStrength = stat(stats->object(), "FULLY TRAINED", {0.75f, 0.5f}, 240, theme::color::gold);
+    const float column = (s.panel_width - 48) / 2 - 40;
+    store->TotalStartStrength =
+        stat(stats->object(), "STRENGTH NOW", {0.25f, 0.5f}, column, theme::color::text);
+    store->TotalEndStrength =
+        stat(stats->object(), "FULLY TRAINED", {0.75f, 0.5f}, column, theme::color::gold);
     RectTransform* arrow = theme::node(stats->object(), "Arrow");
     arrow->place({0.5f, 0.5f}, {0, -10}, {48, 48});
     theme::icon_label(arrow->object(), theme::icon::next, 40, theme::color::text_dim);

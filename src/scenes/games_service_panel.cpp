@@ -35,6 +35,7 @@ struct Chip {
   Image* picture = nullptr;
   Text* name = nullptr;
   Text* hint = nullptr;
+  Image* flag = nullptr;
 };
 
 Chip player_chip(Object& root) {
@@ -56,6 +57,12 @@ Chip player_chip(Object& root) {
   chip.hint = theme::label(o, "Play online under your name", theme::body(15, theme::color::text_dim),
                            {68, 6, 12, 36});
   chip.hint->style.align = {0, 0.5f};
+  RectTransform* flag = theme::node(o, "Flag");
+  flag->place({1, 0.5f}, {1, 0.5f}, {-12, 0}, {40, 30});
+  chip.flag = flag->object().add<Image>();
+  chip.flag->preserve_aspect = true;
+  chip.flag->raycast_target = false;
+  flag->object().set_active(false);
   return chip;
 }
 
@@ -149,7 +156,7 @@ MainGui* add_games_service(theme::ScreenFrame& frame, LoadLevel* hub) {
 
   Object* game = frame.root;
   auto* exchange = game->add<UploadDBMultiplayer>();
-  game->add<CountryDetector>();
+  game->add<CountryDetector>()->FlagImage = chip.flag;
   auto* gui = game->add<MainGui>();
   gui->G_Play_Image = chip.picture;
   gui->LoadLeveGO = hub;

@@ -138,13 +138,16 @@ Button* entry_button(Object& parent, const MenuEntry& e, LoadLevel* hub, bool le
 }
 
 // The ways whose screens exist, by group, stacked down the right side and centred in the room there.
-void menu_column(theme::ScreenFrame& frame, LoadLevel* hub, float panel_width) {
+// `below` is the room kept free under the header, for the games service's row where it would meet the
+// column.
+void menu_column(theme::ScreenFrame& frame, LoadLevel* hub, float panel_width, float below) {
   RectTransform* column = theme::node(*frame.root, "Menu");
   column->anchor_min = {1, 0};
   column->anchor_max = {1, 1};
   column->pivot = {1, 0.5f};
-  column->size = {panel_width, -(104 + 12 + kMargin)};
-  column->position = {-kMargin, -(104 + 12 - kMargin) / 2};
+  const float top_gap = 104 + 12 + below;
+  column->size = {panel_width, -(top_gap + kMargin)};
+  column->position = {-kMargin, -(top_gap - kMargin) / 2};
   RectTransform* stack = theme::node(column->object(), "Stack");
 
   float top = 0;
@@ -180,6 +183,9 @@ void menu_column(theme::ScreenFrame& frame, LoadLevel* hub, float panel_width) {
     top += float(rows) * (kRowHeight + kGap) - kGap;
   }
   stack->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {panel_width, top});
+  // Every way in the game may not fit a short column: the stack then shrinks as a whole.
+  const float room = 720 - (top_gap + kMargin);
+  if (top > room) stack->object().set_local_scale(glm::vec3(room / top, room / top, 1));
 }
 
 // A player of the old version finds his coins turned into silver, and is thanked once.
@@ -223,7 +229,10 @@ void register_main_menu() {
 
     const float units_wide = 720 * theme::screen_aspect();
     const float panel_width = std::min(kPanelWidth, units_wide * 0.5f);
-    menu_column(frame, hub, panel_width);
+    // Where the column would reach the games service's row under the header, it starts below it.
+    const float row_right = kDailyButtonAt.x + 64 + kGap;
+    const bool crowded = units_wide - kMargin - panel_width < row_right;
+    menu_column(frame, hub, panel_width, crowded ? 64 + kGap : 0);
 
     // The fighter stands in the room left of the menu, smaller on a narrow screen.
     const float room = units_wide - panel_width - 2 * kMargin;
@@ -231,8 +240,9 @@ void register_main_menu() {
     const float narrow = std::min(1.0f, room / kFullRoom);
     theme::StageOptions stage_options;
     stage_options.spots = {{.screen_x = fighter_x, .turn = 18}};
-    stage_options.floor_y = (kPlateHeight + kMargin + 36) / 720;
-    stage_options.fighter_height = 0.68f * (0.7f + 0.3f * narrow);
+    // The fighter stands between his name and the games service's row.
+    stage_options.floor_y = (kPlateHeight + kMargin + 20) / 720;
+    stage_options.fighter_height = 0.62f * (0.7f + 0.3f * narrow);
     theme::FighterStage stage = theme::fighter_stage(scene, stage_options);
     auto* shown = game->add<MainMenuFighter>();
     shown->display.anchor = stage.anchors.front();
@@ -243,11 +253,12 @@ void register_main_menu() {
     // The quit question binds the back key first, so that an open options panel closes before it.
     add_quit_dialog(frame);
     add_menu_options(frame);
-    add_cloud_backup(frame);
     add_games_service(frame, hub);
     add_daily_reward(frame, kDailyButtonAt);
     add_link_buttons(frame, kLinksRightGap);
     add_promotion(frame);
+    // Last, so that its notice lies over everything else.
+    add_cloud_backup(frame);
   });
 }
 

@@ -61,6 +61,13 @@ std::vector<MoveButton> move_grid(Object& parent, Screen* screen, int count, flo
     m.root = &b->object();
     m.title = b->object().get_in_children<Text>();
     m.title->style.best_fit = true;
+    // The name keeps clear of the level badge at the right.
+    auto* words = m.title->object().get<RectTransform>();
+    words->anchor_min = {0, 0};
+    words->anchor_max = {1, 1};
+    words->pivot = {0.5f, 0.5f};
+    words->position = {-26, 0};
+    words->size = {-76, 0};
     RectTransform* badge = theme::node(b->object(), "Level");
     badge->place({1, 0.5f}, {1, 0.5f}, {-8, 0}, {40, 34});
     theme::rounded(badge->object(), theme::color::rgb(0x0B0C10), 8)->raycast_target = false;

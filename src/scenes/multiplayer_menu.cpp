@@ -8,6 +8,7 @@
 #include "fighter/store_keys.h"
 #include "fighter/templates.h"
 #include "fighter/wallet_labels.h"
+#include "online/check_online.h"
 #include "online/online_events.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
@@ -105,7 +106,8 @@ class LeaguePanel : public Component {
       record_.Weight_Classes();
       display.show(record_);
       const std::string name = saves().load_string(tag_path(kOwn, tags::GooglePlayName), record_.ShownName);
-      plate.set(name, record_.WeightClassString + "  \u00B7  " + record_.FightinStyle_String,
+      const std::string& style = record_.FightinStyle_String;
+      plate.set(name, record_.WeightClassString + (style.empty() ? "" : "  \u00B7  " + style),
                 record_.CountryName);
     }
   }
@@ -211,6 +213,18 @@ void register_multiplayer_menu() {
     events->refusal = theme::label(*frame.root, "", theme::strong(18, theme::color::red));
     events->refusal->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 100}, {420, 30});
     events->refusal->style.align = {1, 0.5f};
+
+    // Offline, the events give way to a word on the missing connection.
+    RectTransform* offline = theme::panel(*frame.root, {560, 200}, "NO CONNECTION");
+    offline->place({1, 0.5f}, {1, 0.5f}, {-60, 0}, {560, 200});
+    theme::label(offline->object(), "Online events need the internet. Connect and open this screen again.",
+                 theme::body(22, theme::color::text_dim), {28, 28, 28, 70})
+        ->style.wrap = true;
+    auto* gate = game->add<CheckOnline>();
+    gate->loadlevelscript = hub;
+    gate->OfflineGO = {&offline->object()};
+    gate->NoInternetBorderGO = &offline->object();
+    gate->OnlineGO = {&grid->object(), &enter->object()};
   });
 }
 

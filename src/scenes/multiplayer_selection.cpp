@@ -7,6 +7,7 @@
 #include "fighter/game_modes.h"
 #include "fighter/store_keys.h"
 #include "fighter/templates.h"
+#include "online/check_online.h"
 #include "online/fake_multiplayer.h"
 #include "online/get_image_script.h"
 #include "online/upload_db_multiplayer.h"
@@ -117,9 +118,11 @@ GetImageScript* avatar_disc(Object& root, float screen_x) {
   r->pivot = {0.5f, 1};
   r->position = {0, -124};
   r->size = {72, 72};
-  theme::ring(r->object(), theme::color::gold)->raycast_target = false;
+  // The ring comes with the picture, so an empty frame never shows.
   RectTransform* pic = theme::filler(r->object(), "Picture", {4, 4, 4, 4});
   pic->object().add<Image>()->raycast_target = false;
+  RectTransform* ring = theme::filler(pic->object(), "Ring", {-4, -4, -4, -4});
+  theme::ring(ring->object(), theme::color::gold)->raycast_target = false;
   pic->object().set_active(false);
   return pic->object().add<GetImageScript>();
 }
@@ -160,6 +163,7 @@ Object* not_found_panel(Object& root, LoadLevel* hub) {
 void register_multiplayer_selection() {
   Engine::register_scene(std::string(scene_names::MultiPlayerSelection), [](Scene& scene) {
     Object* game = scene.create("GameLogic");
+    game->add<check_online>();
     auto* hub = game->add<LoadLevel>();
     add_loading_cover(scene).attach(*hub);
 

@@ -12,6 +12,7 @@
 #include "platform/audio/clip.h"
 #include "platform/audio/source.h"
 #include "platform/log.h"
+#include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -33,6 +34,14 @@ constexpr float kPlateHeight = 84;
 }
 
 void ShownPlayer::Start() { reload(); }
+
+void ShownPlayer::Update() {
+  Object* body = display.body;
+  if (body == nullptr) return;
+  glm::vec3 turn = body->local_euler_angles();
+  turn.y = turning ? turn.y + kTurnSpeed * time().unscaled_delta_time : 0;
+  body->set_local_euler_angles(turn);
+}
 
 void ShownPlayer::reload() {
   std::string name = protected_prefs().get_string(keys::Player1);

@@ -29,9 +29,12 @@ class ShownPlayer : public Component {
  public:
   FighterDisplay display;
   theme::FighterPlate plate;
-  FighterStats record;  // as read from his file
+  FighterStats record;                     // as read from his file
+  bool turning = false;                    // he turns slowly on the spot, to show his back too
+  static constexpr float kTurnSpeed = 40;  // degrees a second
 
   void Start() override;
+  void Update() override;
   // Reads him again and shows him as he is.
   void reload();
   // Shows him wearing what `change` puts on a copy of his record.

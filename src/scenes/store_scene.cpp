@@ -16,6 +16,7 @@ namespace zub {
 namespace {
 
 constexpr float kTabs = 72;
+constexpr int kTattooTab = 5;
 const std::vector<std::string> kTabNames{"PACKS", "GLOVES",  "THAI GLOVES", "SHORTS",
                                          "HAIR",  "TATTOOS", "COACHES"};
 const char* const kItemKinds[] = {"gloves", "thai", "shorts", "hair", "tattoo"};
@@ -40,8 +41,10 @@ void build_store(Scene& scene, bool online) {
   auto opened = std::make_shared<std::vector<bool>>(pages.size(), false);
   tabs->on_select = [pages, opened, shown](int chosen) {
     for (std::size_t i = 0; i < pages.size(); ++i) pages[i].root->set_active(static_cast<int>(i) == chosen);
-    // The fighter shows as he is, then wearing what the chosen page has on show.
+    // The fighter shows as he is, then wearing what the chosen page has on show; he turns to show
+    // a tattoo wherever it sits.
     if (shown->display.body != nullptr) shown->reload();
+    shown->turning = chosen == kTattooTab;
     const auto at = static_cast<std::size_t>(chosen);
     auto* store = pages[at].root->get_in_children<ItemStore>();
     if (store == nullptr) return;

@@ -102,7 +102,8 @@ Button* hint(Object& screen, const char* name, const std::string& title, const s
 
 }  // namespace
 
-void build_tutorial_panels(Object& screen, TutorialScript& t) {
+TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
+  TutorialCards cards;
   using theme::icon::text;
   namespace ic = theme::icon;
 
@@ -166,6 +167,7 @@ void build_tutorial_panels(Object& screen, TutorialScript& t) {
            Gesture::button, "1  2", "START", true);
   t.Next_Event_Moves_GO = specials.root;
   ZUB_ACTION(specials.go, TutorialScript, &t, Start_Super_Moves);
+  cards.specials_start = specials.go;
   ZUB_ACTION(specials.skip, TutorialScript, &t, Super_Moves_Done);
   chips.clear();
   t.Special_Move_GRP = goals(screen, "Specials", {{ic::power, "PUNCH"}, {ic::power, "KICK"}}, chips);
@@ -179,6 +181,7 @@ void build_tutorial_panels(Object& screen, TutorialScript& t) {
                     Gesture::block, "Space", "START", false);
   t.Next_Event_Block_GO = block.root;
   ZUB_ACTION(block.go, TutorialScript, &t, Start_Blocking_Event);
+  cards.block_start = block.go;
   chips.clear();
   t.Block_GO1 = goals(screen, "Blocks", {{ic::defence, "BLOCKS"}}, chips);
   t.Block_Icon = chips[0];
@@ -300,6 +303,7 @@ void build_tutorial_panels(Object& screen, TutorialScript& t) {
                theme::heading(40, theme::color::text));
   t.Completed_10K_COins_GO = &reward->object();
   reward->object().set_active(false);
+  return cards;
 }
 
 }  // namespace zub

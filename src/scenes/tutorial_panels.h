@@ -4,9 +4,16 @@
 // the hints that freeze the game until they are read; and the closing cards with the reward.
 namespace zub {
 
+class Button;
 class Object;
 class TutorialScript;
 
-void build_tutorial_panels(Object& screen, TutorialScript& t);
+// What the scene adds its own wiring to.
+struct TutorialCards {
+  Button* specials_start = nullptr;  // the special-move lesson's start
+  Button* block_start = nullptr;     // the blocking lesson's
+};
+
+TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t);
 
 }  // namespace zub

@@ -207,8 +207,21 @@ void build(Scene& scene) {
   t->seams.camera_follows = [camera = p.camera](bool on) { camera->set_enabled(on); };
   lesson_hooks(p, t);
 
+  // The special-move lesson: its two buttons name their move before they throw it, and show at its start.
+  Button* punch = p.player.input->SuperPunchBtn[0];
+  Button* kick = p.player.input->SuperPunchBtn[1];
+  punch->actions.insert(punch->actions.begin(), {action_name("TutorialScript", "PressedSuperPunch"),
+                                                 [t] { t->PressedSuperPunch(); }});
+  kick->actions.insert(kick->actions.begin(),
+                       {action_name("TutorialScript", "PressedSuperKick1"), [t] { t->PressedSuperKick1(); }});
+
   Object& screen = p.hud.canvas->object();
-  build_tutorial_panels(screen, *t);
+  const TutorialCards cards = build_tutorial_panels(screen, *t);
+  // He keeps his guard down in the blocking lesson, so that he attacks.
+  cards.block_start->add_action("Tutorial.OpponentAttacks", [t] { t->seams.computer_never_defends(); });
+  cards.specials_start->add_action("Tutorial.ShowSpecialButtons", [input = p.player.input] {
+    for (int i : {0, 1}) input->buttons.stand_up[static_cast<std::size_t>(i)].shown = true;
+  });
   leave_button(screen);
 }
 

@@ -82,6 +82,7 @@ void TutorialScript::TutorialBodyPunches() {
 }
 
 void TutorialScript::PressedSuperPunch() {
+  if (Super_Punch_Bool) return;  // the button goes on to carry the later lessons' moves
   if (InputScript* input = player_input()) {
     input->buttons.stand_up[0].kind = SpecialKind::punch;
     input->buttons.stand_up[0].punch_id = 0;
@@ -90,6 +91,7 @@ void TutorialScript::PressedSuperPunch() {
 }
 
 void TutorialScript::PressedSuperKick1() {
+  if (Super_Kick_Bool) return;
   if (InputScript* input = player_input()) {
     input->buttons.stand_up[1].kind = SpecialKind::kick;
     input->buttons.stand_up[1].kick_id = 0;

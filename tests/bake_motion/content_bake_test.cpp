@@ -53,8 +53,13 @@ TEST_F(ContentBake, FightersAnimatorKeepsTheLayerContract) {
   const std::map<int, std::string> defaults = {{1, "idle"},     {2, "NoAttack"},  {3, "New State"},
                                                {4, "NoPassiv"}, {5, "New State"}, {6, "NoBlock"}};
   for (const auto& [layer, name] : defaults) EXPECT_EQ(c->layers[layer].states[0].name, name) << layer;
+  // Above layer 1 a default holds no pose, but the guard's: an additive rise that adds nothing until it
+  // plays.
   for (size_t l = 2; l < c->layers.size(); ++l)
-    EXPECT_TRUE(c->layers[l].states[0].motions.empty()) << c->layers[l].name << "'s default holds a pose";
+    if (l != 6) {
+      EXPECT_TRUE(c->layers[l].states[0].motions.empty()) << c->layers[l].name << "'s default holds a pose";
+    }
+  EXPECT_TRUE(c->layers[6].additive);
   for (const char* strike :
        {"LeftJab", "RightJab", "LeftHook", "RightHook", "LeftUppercut", "RightUppercut", "LeftJabBody",
         "RightJabBody", "LeftUppercutBody", "RightUppercutBody", "LeftHookBody", "RightHookBody"})

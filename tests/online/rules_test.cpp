@@ -5,6 +5,8 @@
 #include "online/country_detector.h"
 #include "online/games_scores.h"
 #include "online/online_events.h"
+#include "online/open_url.h"
+#include "online/promotion.h"
 #include "online/reward_dates.h"
 
 namespace zub {
@@ -67,6 +69,33 @@ TEST(Country, OnlyTwoCapitalsPassAndEverythingElseIsUnknown) {
   for (const char* bad : {"", "<html>", R"({"countryCode":"de"})", R"({"countryCode":"DEU"})",
                           R"({"countryCode":12})", R"({"countryCode":"../"})", R"({"other":"DE"})"})
     EXPECT_EQ(country_from_answer(bad), "XX") << bad;
+}
+
+TEST(Links, BlanksBecomePercentTwentyAndTheSupportMailNamesTheDevice) {
+  EXPECT_EQ(MyEscapeURL("a b+c&d/é"), "a%20b%2Bc%26d%2F%C3%A9");
+  const std::string mail = support_mail_link("help@zub.example", "ab12");
+  EXPECT_EQ(mail,
+            "mailto:help@zub.example?subject=Support%3A%20Zub%20%20%20MY%20GAME_ID%3A%20ab12&body=Hello%"
+            "20Zub%20support%2C");
+}
+
+TEST(Promotion, OnlySevenTokensMakeACampaignAndTheScheduleCounts) {
+  auto c = parse_campaign("http://h/Reward.png@7@market://details?id=x@false@500@3@0@");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->Version, 7);
+  EXPECT_EQ(c->RewardGold, 500);
+  EXPECT_FALSE(c->Video);
+  EXPECT_FALSE(parse_campaign("a@7@l@false@500@3@0@extra@"));
+  EXPECT_FALSE(parse_campaign("no campaign"));
+  EXPECT_EQ(parse_campaign("p@x@l@true@y@0@2@")->Version, 0);
+  std::vector<int> shown;
+  for (int n = 0; n < 8; ++n)
+    if (campaign_shows(n, 3, 0)) shown.push_back(n);
+  EXPECT_EQ(shown, (std::vector<int>{0, 3, 6}));
+  shown.clear();
+  for (int n = 0; n < 8; ++n)
+    if (campaign_shows(n, 0, 2)) shown.push_back(n);
+  EXPECT_EQ(shown, (std::vector<int>{0, 2}));
 }
 
 }  // namespace

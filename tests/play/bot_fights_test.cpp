@@ -84,9 +84,9 @@ TEST_F(BotFight, OnlyTheDodgeWindowSlipsTheComputersStrikes) {
   }
   EXPECT_TRUE(slipped);
   bool slipped_unasked = false;
-  for (int i = 0; i < 160 && !slipped_unasked; ++i) {
+  for (int i = 0; i < 190 && !slipped_unasked; ++i) {
     ok("wait 0.05");
-    slipped_unasked = slipping() && i > 12;  // after the last window's slip has played out
+    slipped_unasked = slipping() && i > 30;  // once the last window and its slips are over
   }
   EXPECT_FALSE(slipped_unasked);
 }

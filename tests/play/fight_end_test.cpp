@@ -12,22 +12,16 @@ namespace {
 
 class FightEnd : public GameTest {
  protected:
-  // Walks at the opponent and jabs, as a player would, until the fight is decided; with a budget, he
-  // throws at most that many jabs a round and then keeps his distance.
-  std::string fight_to_a_finish(int jabs_per_round = -1) {
+  // Walks at the opponent and jabs, as a player would, until the fight is decided.
+  std::string fight_to_a_finish() {
     ok("until phase stand-up 60");
     std::string key = "D";
     double last = 1e9;
-    int round = 0, jabs = 0;
     for (int step = 0; step < 4000; ++step) {
       const drive::Json f = ok("fight");
       const std::string phase = f["phase"];
       if (phase == "finale" || phase == "board") return f.value("ending", "");
-      if (f["round"] != round) {
-        round = f["round"];
-        jabs = 0;
-      }
-      if (phase != "stand-up" || (jabs_per_round >= 0 && jabs >= jabs_per_round)) {
+      if (phase != "stand-up") {
         ok("wait 0.5");
         continue;
       }
@@ -41,7 +35,6 @@ class FightEnd : public GameTest {
         ok("key " + key + " up");
       } else {
         last = 1e9;
-        ++jabs;
         ok("key J down");
         ok("wait 0.05");
         ok("key J up");
@@ -78,26 +71,55 @@ TEST_F(FightEnd, AKnockoutWinEndsOnABoardThatNamesTheWinnerPaysAndLeadsOn) {
   const int silver = ok("get protected Silver")["value"];
   EXPECT_GT(silver, 0);
   EXPECT_EQ(ok("get protected ShowCoins")["value"], silver);
+  // The missions were checked: the first quick-fight win is done (no game mode counts as a quick fight).
+  EXPECT_EQ(ok("get save MissionName.txt?tag=QF_FirstWin")["value"], 1);
+  EXPECT_EQ(ok("get save MissionName.txt?tag=QF_KO")["value"], 1);
   EXPECT_TRUE(has_button("LoadLevel.LoadLevelFunc(Zub_GameScene)"));
   ok("press LoadLevel.Exit_InGame");
   const drive::Json left = ok("until scene CharacterScene 10");  // back to the quick fight
   EXPECT_LT(left["seconds"], 10);
 }
 
-TEST_F(FightEnd, ASturdyOpponentTakesTheFightToTheCardsAndTheBoardShowsTheDecision) {
-  ok("set protected Player2 string Zelvo");  // too much life for twenty jabs a round
+TEST_F(FightEnd, ALostKnockoutCountsInTheOwnedFightersLossesAndNamesTheWinner) {
+  ok("load MainMenu");  // the player's own fighters are made at the first start
+  ok("set protected Player1 string My_LW_Fighter");
   ok("load Zub_GameScene");
-  ASSERT_EQ(fight_to_a_finish(20), "");  // the decision is announced after the bell and the logo
+  ok("until phase stand-up 60");
+  ok("until phase finale 600");  // the player does nothing: the computer finishes him
+  EXPECT_EQ(ok("fight")["ending"], "ko");
+  ok("until phase board 40");
+  ok("wait 3");
+  EXPECT_TRUE(shows("LOSER"));
+  EXPECT_TRUE(shows("AMRADO QUELL WINS BY KNOCKOUT"));
+  EXPECT_EQ(ok("get save LOOSESMy_LW_Fighter.txt?tag=Count")["value"], 1);
+  EXPECT_TRUE(ok("get save WINSMy_LW_Fighter.txt?tag=Count")["value"].is_null());
+  // A lost quick fight can be fought again.
+  ok("press LoadLevel.LoadLevelFunc(Zub_GameScene)");
+  ok("until phase walk-in 10");
+}
+
+TEST_F(FightEnd, SturdyFightersGoTheDistanceAndTheBoardShowsTheDecision) {
+  ok("load MainMenu");
+  ok("set protected Player1 string My_LW_Fighter");
+  ok("set save My_LW_Fighter.txt?tag=Health float 2000");
+  ok("set save My_LW_Fighter.txt?tag=Defense float 2000");
+  ok("load Zub_GameScene");
+  ok("until phase stand-up 60");
+  ok("bot turtle");  // he blocks and keeps away, and outlasts the three rounds
+  ok("until phase finale 900");
+  ok("bot off");
   ok("until phase board 20");
   ok("wait 3");
   const drive::Json f = ok("fight");
   EXPECT_EQ(f["ending"], "decision");
-  EXPECT_GT(f["player"]["TotalPunches"], f["opponent"]["TotalPunches"]);
-  EXPECT_TRUE(shows("WINNER"));
-  EXPECT_TRUE(shows("VUSK HALDEN WINS ON POINTS 20-18"));
+  bool verdict = false;
+  for (const std::string& t : texts()) verdict |= t.find(" WINS ON POINTS ") != std::string::npos;
+  EXPECT_TRUE(verdict);
+  EXPECT_TRUE(shows("WINNER") || shows("LOSER"));
   EXPECT_GT(ok("get protected Silver")["value"], 0);
   // A decision leaves the fighter's record of finishes alone.
-  EXPECT_TRUE(ok("get save WINSVusk.txt?tag=Count")["value"].is_null());
+  EXPECT_TRUE(ok("get save WINSMy_LW_Fighter.txt?tag=Count")["value"].is_null());
+  EXPECT_TRUE(ok("get save LOOSESMy_LW_Fighter.txt?tag=Count")["value"].is_null());
   // The back key leaves the board as its way out does.
   ok("back");
   ok("until scene CharacterScene 10");

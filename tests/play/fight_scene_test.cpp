@@ -145,11 +145,12 @@ TEST_F(FightScene, RoundsEndInABreakWithTheCardAndTheLastInTheDecision) {
   EXPECT_EQ(f["round"], 2);
   EXPECT_EQ(f["clock"], "5:00");
   const float ceiling = f["player"]["StartEnergy"];
-  ok("wait 4");
+  ok("wait 5");  // in the corners, once the logo's sweep has passed
   const drive::Json texts = ok("screen")["texts"];
-  bool card = false;
-  for (const auto& t : texts) card |= t["text"] == "10";
-  EXPECT_TRUE(card) << "the round's winner gets 10: " << texts.dump();
+  int tens = 0, nines = 0;
+  for (const auto& t : texts) tens += t["text"] == "10", nines += t["text"] == "9";
+  EXPECT_EQ(tens, 1) << "the round's winner gets 10: " << texts.dump();
+  EXPECT_EQ(nines, 1) << "its loser 9: " << texts.dump();
   ok("until phase stand-up 20");
   EXPECT_FALSE(StartScript::BetweenTheRoundBool);
   f = fight();

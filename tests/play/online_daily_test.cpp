@@ -12,6 +12,8 @@ class OnlineDaily : public OnlineDriveTest {
     start_server({"--date", date});
     ok("load MainMenu");
     ok("wait 0.5");
+    // The first visit restores the (empty) backup; closing its notice shows the menu again.
+    if (ok("dismiss")["dismissed"] != 0) ok("wait 0.5");
   }
   void claim(int day) {
     ok("press RewardSystem.Open");

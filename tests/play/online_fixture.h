@@ -1,10 +1,12 @@
 #pragma once
 // A driver whose game talks to a real zub-server on the loopback address, with its own data folder.
+#include <map>
 #include <memory>
 
 #include "drive_fixture.h"
 #include "fighter/templates.h"
 #include "platform/device/data_folder.h"
+#include "platform/device/network.h"
 #include "platform/device/settings.h"
 #include "platform/resources/resources.h"
 #include "scenes/scenes.h"
@@ -24,10 +26,13 @@ class OnlineDriveTest : public DriveTest {
   void TearDown() override {
     server.reset();
     set_settings({});
+    set_network_unreachable(false);
   }
-  void start_server(std::vector<std::string> extra = {}) {
+  void start_server(std::vector<std::string> extra = {},
+                    std::map<std::string, std::string> environment = {}) {
     server.reset();
-    server = std::make_unique<server::test::ServerProcess>(folder.path() / "server", std::move(extra));
+    server = std::make_unique<server::test::ServerProcess>(folder.path() / "server", std::move(extra),
+                                                           std::move(environment));
     point_at(server->url());
   }
   // Every address of the game on that server.

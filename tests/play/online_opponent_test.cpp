@@ -50,5 +50,27 @@ TEST_F(OnlineOpponent, WithNoOpponentEverDownloadedTheSearchSaysSoAndLeadsBack) 
   EXPECT_EQ(get_int("protected", "Gold"), 500);
 }
 
+TEST_F(OnlineOpponent, OfflineTheEventsGiveWayAndTheSearchLeadsToTheMainMenu) {
+  set_network_unreachable(true);
+  ok("load Multiplayer");
+  ok("until text \"NO CONNECTION\" 1");
+  EXPECT_EQ(run("press OnlineEvents.Enter")["ok"], false);
+  ok("load MultiPlayerSelection");
+  ok("wait 0.1");
+  EXPECT_EQ(ok("screen")["scene"], "MainMenu");
+}
+
+TEST_F(OnlineOpponent, TheCountryIsAskedOnceAndKeptForTheOnlineFighter) {
+  start_server({}, {{"LANG", "de_DE.UTF-8"}});
+  ok("load MainMenu");
+  ok("wait 0.5");
+  EXPECT_EQ(ok("get plain CountryCode")["value"], "DE");
+  EXPECT_EQ(ok("get save My_Multiplayer_Fighter.txt?tag=CountryCode")["value"], "DE");
+  start_server({}, {{"LANG", "C"}});  // the saved answer stands; no second lookup
+  ok("load MainMenu");
+  ok("wait 0.5");
+  EXPECT_EQ(ok("get save My_Multiplayer_Fighter.txt?tag=CountryCode")["value"], "DE");
+}
+
 }  // namespace
 }  // namespace zub::testing

@@ -28,15 +28,23 @@ DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/zub-window-pr
 probe=$!
 window=$(DISPLAY=$display timeout 60 xdotool search --sync --name '^Zub$' | head -n 1) ||
   { echo "no window opened"; cat "$work/err"; exit 1; }
-# The first picture is up when the program has drawn; give a slow build time for it.
-sleep 2
-# The button stands 120 px above the bottom edge, in the middle.
-DISPLAY=$display xdotool mousemove --window "$window" 640 600 click 1
-sleep 0.5
-DISPLAY=$display xdotool key --window "$window" Escape
+# The first picture is up once the program has drawn; a loaded machine may take a while, so the click
+# and the key are sent again until the game reports them.
 sleep 1
+for _ in $(seq 30); do
+  # The button stands 120 px above the bottom edge, in the middle.
+  DISPLAY=$display xdotool mousemove --window "$window" 640 600 click 1
+  sleep 0.5
+  grep -qx 'pressed 1' "$work/out" && break
+done
 grep -qx 'pressed 1' "$work/out" || { echo "the click did not reach the button"; cat "$work/err"; exit 1; }
+for _ in $(seq 30); do
+  DISPLAY=$display xdotool key --window "$window" Escape
+  sleep 0.5
+  grep -qx 'back' "$work/out" && break
+done
 grep -qx 'back' "$work/out" || { echo "the key did not reach the game"; cat "$work/err"; exit 1; }
+sleep 0.5
 DISPLAY=$display import -window root "$work/window.png"
 [ -n "${ZUB_KEEP_PICTURES:-}" ] && cp "$work/window.png" "$ZUB_KEEP_PICTURES-window.png"
 

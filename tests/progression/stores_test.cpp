@@ -7,6 +7,7 @@
 #include "fighter/templates.h"
 #include "fighter/wallet_labels.h"
 #include "platform/scene/object.h"
+#include "platform/storage/cached_stores.h"
 #include "platform/ui/text.h"
 #include "progression/coach_store.h"
 #include "progression/item_store.h"
@@ -295,6 +296,33 @@ TEST(PackContent, EveryStoreHasPacksThatCostAndGive) {
   const PackLists packs = load_packs(ZUB_CONTENT_DIR);
   for (const auto* list : {&packs.ability_points, &packs.boosts, &packs.tickets, &packs.permanent_boosts})
     EXPECT_FALSE(list->empty());
+}
+
+}  // namespace
+}  // namespace zub
+
+namespace zub {
+namespace {
+
+// A purchase is the writes of one frame: they reach the database together at its commit, or, when the
+// game is killed before it, not at all. Two presses in one frame are two whole purchases.
+TEST_F(ItemStoresTest, APurchaseIsOneFramesWritesAndTwoPressesInAFrameAreTwoWholePurchases) {
+  prefs().set_int(keys::Gold, 140);
+  auto* shorts = item_store<Shorts_Store>();
+  frames(1);
+  shorts->Activate_Visual_Store();  // C for 30 gold, then A for 100
+  stores_->commit();
+  shorts->BuyThisShort();
+  shorts->BuyThisShort();
+  auto* pending = dynamic_cast<CachedStores*>(stores_.get());
+  ASSERT_NE(pending, nullptr);
+  EXPECT_FALSE(pending->protected_prefs().table().changes().empty());
+  EXPECT_FALSE(pending->saves().table().changes().empty());
+  EXPECT_EQ(prefs().get_int(keys::Gold), 10);
+  EXPECT_TRUE(files().exists("ALL_MY_SHORTS.txt?tag=C"));
+  EXPECT_TRUE(files().exists("ALL_MY_SHORTS.txt?tag=A"));
+  shorts->BuyThisShort();  // B costs 50 silver: refused, nothing more
+  EXPECT_EQ(prefs().get_int(keys::Gold), 10);
 }
 
 }  // namespace

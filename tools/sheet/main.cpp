@@ -54,7 +54,8 @@ void print_reach(Object& fighter, Object& partner, const std::string& clip, floa
     Object* o = body.descendant(bone);
     return o ? o->position() : glm::vec3(0);
   };
-  const glm::vec3 head = at(partner, "Bip001 Head"), low = at(partner, "Bip001 Spine"), high = at(partner, "Bip001 Neck");
+  const glm::vec3 head = at(partner, "Bip001 Head"), low = at(partner, "Bip001 Spine"),
+                  high = at(partner, "Bip001 Neck");
   for (const char* end : {"Bip001 L Hand", "Bip001 R Hand", "Bip001 L Foot", "Bip001 R Foot"}) {
     const glm::vec3 p = at(fighter, end), line = high - low;
     const float u = std::clamp(glm::dot(p - low, line) / glm::dot(line, line), 0.0f, 1.0f);
@@ -167,7 +168,8 @@ int main(int argc, char** argv) {
       }
       if (reach)
         for (const ClipEvent& e : loaded[c]->events)
-          if (e.function == "AttackFunction" && std::abs(e.time - t) < 0.01f) print_reach(*fighter, *partner, clips[c], t);
+          if (e.function == "AttackFunction" && std::abs(e.time - t) < 0.01f)
+            print_reach(*fighter, *partner, clips[c], t);
       int slot = 0;
       for (const ClipEvent& e : loaded[c]->events)
         if (std::abs(e.time - t) < 0.01f)

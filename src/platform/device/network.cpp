@@ -38,7 +38,14 @@ bool interface_up() {
   return up;
 }
 
+namespace {
+bool forced_unreachable = false;
+}  // namespace
+
+void set_network_unreachable(bool unreachable) { forced_unreachable = unreachable; }
+
 bool network_reachable(std::string_view server) {
+  if (forced_unreachable) return false;
   return (!server.empty() && is_loopback_host(url_host(server))) || interface_up();
 }
 

@@ -14,6 +14,8 @@ bool is_loopback_host(std::string_view host);
 bool interface_up();
 // Reachable for a server at this address; the running game's setting when none is given.
 bool network_reachable(std::string_view server);
+// Makes the network count as unreachable whatever the machine has (an offline run, and its tests).
+void set_network_unreachable(bool unreachable);
 bool network_reachable();
 
 }  // namespace zub

@@ -19,6 +19,7 @@ inline constexpr glm::vec4 red = rgb(0xD6202F);
 inline constexpr glm::vec4 red_deep = rgb(0x8E0F1A);
 inline constexpr glm::vec4 gold = rgb(0xF3B63F);
 inline constexpr glm::vec4 gold_deep = rgb(0xA66F12);
+inline constexpr glm::vec4 silver = rgb(0x7FD8FF);  // the second currency
 inline constexpr glm::vec4 text = rgb(0xF2F2F4);
 inline constexpr glm::vec4 text_dim = rgb(0x9CA1AE);
 inline constexpr glm::vec4 shade = rgb(0x000000, 0.72f);  // under dialogs

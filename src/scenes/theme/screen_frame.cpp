@@ -39,7 +39,7 @@ Wallet wallet(Object& parent) {
     return figure_label;
   };
   w.gold = pill("Gold", 0, icon::coin, color::gold);
-  w.second = pill("Second", 204, icon::diamond, color::rgb(0x7FD8FF));
+  w.second = pill("Second", 204, icon::diamond, color::silver);
   w.set(0);
   return w;
 }

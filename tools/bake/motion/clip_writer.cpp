@@ -3,7 +3,10 @@
 namespace zub::bake {
 namespace {
 
-nlohmann::json round_to(float v, float step) { return std::round(v / step) * step; }
+// Rounded in double, so that the file holds the short decimal and not the float nearest to it.
+nlohmann::json round_to(float v, double per_unit) {
+  return std::round(static_cast<double>(v) * per_unit) / per_unit;
+}
 
 }  // namespace
 
@@ -20,12 +23,12 @@ nlohmann::json clip_json(const KeyClip& clip, const BodySolver& solver, const Sa
     if (clip.upper_body && !above_hips(static_cast<int>(b))) continue;
     nlohmann::json track{{"bone", rig[b].name}};
     nlohmann::json times = nlohmann::json::array();
-    for (float t : s.times) times.push_back(round_to(t, 1e-4f));
+    for (float t : s.times) times.push_back(round_to(t, 1e4));
     if (b == 0 || static_cast<int>(b) == pelvis) {
       nlohmann::json values = nlohmann::json::array();
       for (const BodyFrame& f : s.frames) {
         const glm::vec3 v = b == 0 ? f.joint[0] : f.joint[b] - f.joint[0];
-        values.push_back({round_to(v.x, 1e-4f), round_to(v.y, 1e-4f), round_to(v.z, 1e-4f)});
+        values.push_back({round_to(v.x, 1e4), round_to(v.y, 1e4), round_to(v.z, 1e4)});
       }
       track["translation"] = {{"times", times}, {"values", values}};
     }
@@ -33,8 +36,7 @@ nlohmann::json clip_json(const KeyClip& clip, const BodySolver& solver, const Sa
       nlohmann::json values = nlohmann::json::array();
       for (const BodyFrame& f : s.frames) {
         const glm::quat q = f.local[b];
-        values.push_back(
-            {round_to(q.x, 1e-5f), round_to(q.y, 1e-5f), round_to(q.z, 1e-5f), round_to(q.w, 1e-5f)});
+        values.push_back({round_to(q.x, 1e4), round_to(q.y, 1e4), round_to(q.z, 1e4), round_to(q.w, 1e4)});
       }
       track["rotation"] = {{"times", times}, {"values", values}};
     }
