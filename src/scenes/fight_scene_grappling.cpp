@@ -15,6 +15,7 @@
 #include "fight/tutorial_send.h"
 #include "fightflow/camera_script.h"
 #include "fightflow/computer_takedown.h"
+#include "fightflow/grappling_phase.h"
 #include "fightflow/random_rage.h"
 #include "fightflow/round_timer.h"
 #include "fightflow/sound_takes.h"
@@ -262,6 +263,16 @@ void build_random_takedown(const FightParts& parts) {
   };
 }
 
+// The contest the bar is deciding, for the fight's phase.
+Contest contest_on(const CornerMiniGame& bar) {
+  if (!bar.showing()) return Contest::none;
+  if (bar.Clich_Stay_Event) return Contest::clinch;
+  if (bar.PlayerTackleDown || bar.AI_TackleDownBool) return Contest::takedown;
+  if (bar.Player1_DMG_MiniGame || bar.Player2_DMG_MiniGame) return Contest::submission;
+  if (bar.PlayerGetTackledContinue || bar.PlayerPlayer_On_Ground) return Contest::escape;
+  return Contest::none;
+}
+
 }  // namespace
 
 void build_grappling(FightParts& parts) {
@@ -415,6 +426,11 @@ void build_grappling(FightParts& parts) {
   };
   parts.start->seams.end_ground_phase = [mine] { mine->DeactivateGround(); };
   parts.decision->seams.computer_on_ground = parts.start->seams.computer_on_ground;
+  parts.start->phases.grappling = [g = bar.game, mine, a = player.animator, computer = opponent.root] {
+    auto* c = computer->get<AICombat>();
+    return grappling_phase(contest_on(*g), a->current_state(kGrapplingLayer).name,
+                           mine->Player1_LAY_On_Ground_Bool, c && c->GroundBool2);
+  };
   parts.decision->seams.end_ground_phase = [mine] { mine->DeactivateGround(); };
 
   build_rage(parts, screen);
