@@ -1,7 +1,8 @@
 #pragma once
 // Where the on-screen controls are, so that the keyboard can press them as a hand would. A control
 // registers itself under its role ("stick", "special1".."special3", "ground1".."ground3",
-// "ground strike", "struggle") and reports its rectangle while it is shown.
+// "ground strike", "struggle") and reports its rectangle while a finger there would reach it: shown,
+// laid out on the screen and not faded out.
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -18,7 +19,7 @@ struct TouchTarget {
 
 class TouchTargets {
  public:
-  // where() answers none while the control is hidden. Returns a handle for remove().
+  // where() answers none while no finger would reach the control. Returns a handle for remove().
   int add(std::string role, std::function<std::optional<TouchTarget>()> where);
   void remove(int handle);
   // The first shown control of that role.

@@ -88,6 +88,30 @@ TEST_F(ControlsTest, KeyboardDrivesTheJoystickThroughItsRole) {
   EXPECT_FALSE(stick->held());
 }
 
+// A stick first shown, or faded in, while a key is held: the keys' thumb waits until a finger there
+// would reach the stick, rather than landing where it has never been drawn.
+TEST_F(ControlsTest, KeysThumbWaitsForAStickThatIsLaidOutAndVisible) {
+  auto* stick = control<Joystick>({-440, -160}, {200, 200});
+  stick->object().set_active(false);
+  input().inject_key("W", true);
+  frames(2);
+  stick->object().set_active(true);
+  frames(3);
+  EXPECT_TRUE(stick->held());
+  EXPECT_NEAR(stick->position().y, 1, 1e-4f);
+  input().inject_key("W", false);
+  frames(2);
+
+  auto* rect = stick->object().get<RectTransform>();
+  rect->alpha = 0;
+  input().inject_key("W", true);
+  frames(3);
+  EXPECT_FALSE(stick->held());
+  rect->alpha = 1;
+  frames(3);
+  EXPECT_TRUE(stick->held());
+}
+
 TEST_F(ControlsTest, SliderFollowsTheDragInWholeNumbers) {
   auto* slider = control<Slider>({0, 0}, {400, 40});
   slider->min = 0;
