@@ -12,13 +12,7 @@
 #include "shell/button_feedback.h"
 
 namespace zub {
-namespace {
-
-void show(Object* o, bool on) {
-  if (o) o->set_active(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool Unboxing::open() const { return object().active_self(); }
 
@@ -33,7 +27,7 @@ void Unboxing::Open(BoxReward box) {
   if (Text_1) Text_1->text = std::to_string(reward.ability_points);
   if (Text_2) Text_2->text = std::to_string(reward.gold);
   if (Text_3) Text_3->text = std::to_string(reward.boosts);
-  for (Object* o : {Show_Object1, Show_Object2, Show_Object3, CollectGO}) show(o, false);
+  for (Object* o : {Show_Object1, Show_Object2, Show_Object3, CollectGO}) set_shown(o, false);
   CounterInt = 0;
   Timer = 0;
   object().set_active(true);
@@ -45,11 +39,11 @@ void Unboxing::Update() {
   if (CounterInt > kLastStep) return;
   Timer += time().delta_time;
   if (Timer <= kStepSeconds) return;
-  if (CounterInt == kFirstStep) show(Show_Object1, true);
-  if (CounterInt == kSecondStep) show(Show_Object2, true);
+  if (CounterInt == kFirstStep) set_shown(Show_Object1, true);
+  if (CounterInt == kSecondStep) set_shown(Show_Object2, true);
   if (CounterInt == kLastStep) {
-    show(Show_Object3, true);
-    show(CollectGO, true);
+    set_shown(Show_Object3, true);
+    set_shown(CollectGO, true);
   }
   Timer = 0;
   ++CounterInt;

@@ -26,10 +26,6 @@ constexpr float kCorrectionBack = 0.1f;
 constexpr float kForwardComputer = 0.4f, kForwardPlayer = 0.35f, kForwardTurn = 25;
 constexpr float kFullBlockWeight = 1, kSoftBlockWeight = 0.65f;
 
-void show(Object* object, bool shown) {
-  if (object) object->set_active(shown);
-}
-
 void place_at(Object& fighter, Object* marker, bool with_rotation) {
   if (!marker) return;
   fighter.set_position(marker->position());
@@ -174,7 +170,7 @@ void Tackle::ground_views_off() {
 // Takedowns.
 
 void Tackle::RejectTacle() {
-  show(AllButtonsGO, false);
+  set_shown(AllButtonsGO, false);
   if (MiniGame) MiniGame->object().set_active(true);
   both_facing(true);
   for (Animator* a : {Player1AnimC, Player2AnimC}) {
@@ -188,7 +184,7 @@ void Tackle::ContinueGround() {
   both_speeds_normal();
   start_routine(after(
       kGroundViewDelay, [this] { call(seams.camera_view, GroundView::ground, true); }, false));
-  show(GroundBarGO, true);
+  set_shown(GroundBarGO, true);
   DelayShoBorder();
   both_colliders(false);
   both_bodies(false);
@@ -214,20 +210,20 @@ void Tackle::TakeDownDamage(int TakeDownInt) {
 void Tackle::ActivateGroundLogic() {
   if (TutorialBool) call(seams.tutorial_ground_hints);
   if (touchscript) touchscript->set_enabled(false);
-  show(JoyStickGO, false);
-  show(Activ_Ground_Bar, false);
-  show(Passiv_Ground_Bar, false);
+  set_shown(JoyStickGO, false);
+  set_shown(Activ_Ground_Bar, false);
+  set_shown(Passiv_Ground_Bar, false);
   call(seams.computer_grounded, AiBool);
   call(seams.camera_view, GroundView::ground, true);
-  show(AllButtonsGO, false);
-  show(GroundBarGO, true);
+  set_shown(AllButtonsGO, false);
+  set_shown(GroundBarGO, true);
   if (HealthScript* own = object().get<HealthScript>()) own->ResetGroundBtns();
   if (AiBool) {
-    show(Passiv_Ground_Bar, true);
+    set_shown(Passiv_Ground_Bar, true);
     set_lying(true);
   } else {
     set_lying(false);
-    show(Activ_Ground_Bar, true);
+    set_shown(Activ_Ground_Bar, true);
   }
   both_bodies(false);
   place_at(object(), TackleFinalPos, true);
@@ -258,7 +254,7 @@ void Tackle::ContinueGroundIdle() { place_at(object(), EndGroundPosIdleGround, t
 
 void Tackle::DelayShoBorder() {
   start_routine(after(
-      kGroundBarDelay, [this] { show(GroundBarGO, true); }, true));
+      kGroundBarDelay, [this] { set_shown(GroundBarGO, true); }, true));
 }
 
 void Tackle::ExtraDelayEndGround() {

@@ -24,10 +24,6 @@ constexpr float kTopGetsUpDelay = 0.5f;
 constexpr float kTopGetsUpStand = 2;
 constexpr float kGuillotineFacingDelay = 0.75f;
 
-void show(Object* object, bool shown) {
-  if (object) object->set_active(shown);
-}
-
 void stick_back(Object* stick) {
   if (!stick) return;
   stick->set_active(true);
@@ -83,9 +79,9 @@ void Tackle::EndGround() {
   stick_back(JoyStickGO);
   NotBetweenRoundBool = false;
   both_ground_speeds();
-  if (!GameOverBool) show(AllButtonsGO, true);
+  if (!GameOverBool) set_shown(AllButtonsGO, true);
   GameOverBool = false;
-  show(GroundBarGO, false);
+  set_shown(GroundBarGO, false);
   ActivatePhyisics();
 }
 
@@ -171,9 +167,9 @@ void Tackle::DeactivateGround() {
   }
   call(seams.computer_reset);
   both_ground_speeds();
-  if (!GameOverBool) show(AllButtonsGO, true);
+  if (!GameOverBool) set_shown(AllButtonsGO, true);
   GameOverBool = false;
-  show(GroundBarGO, false);
+  set_shown(GroundBarGO, false);
   both_layer_weight(kGroundLayer, 0);
 }
 

@@ -17,10 +17,6 @@ constexpr float kClinchBlowFactor = 4;     // a clinch blow, times the bar's fil
 constexpr float kVariantContestDelay = 5;  // the variant hold's contest starts later
 constexpr int kArmbarEvent = 1, kGuillotineEvent = 4, kKneebarEvent = 5;
 
-void show(Object* object, bool shown) {
-  if (object) object->set_active(shown);
-}
-
 bool in_state(Animator* animator, int layer, std::string_view state) {
   return animator && animator->current_state(layer).name == state;
 }
@@ -47,7 +43,7 @@ void Tackle::ElbowGround() {
     Player1AnimC->set_trigger(++ElbowCounter % 2 == 1 ? "GRElbowRight" : "GRElbowLeft");
   }
   SpecialGroundPunches = true;
-  show(SuperBunchBtn1, false);
+  set_shown(SuperBunchBtn1, false);
 }
 
 void Tackle::HammerSlamGroundF() {
@@ -57,7 +53,7 @@ void Tackle::HammerSlamGroundF() {
     Player1AnimC->set_trigger(++HammerCounter % 2 == 1 ? "GRHammerRight" : "GRHammerLeft");
   }
   SpecialGroundPunches = true;
-  show(SuperBunchBtn2, false);
+  set_shown(SuperBunchBtn2, false);
 }
 
 void Tackle::CheckDamageValue() {
@@ -153,8 +149,8 @@ void Tackle::start_hold(Hold hold) {
                                         "KneebarDefender", KneeBar_Start_Pos,   false};
   if (MiniGame) MiniGame->SubmissionEventInt = kind.event;
   call(seams.camera_view, kind.view, true);
-  show(GroundBarGO, false);
-  show(SuperBunchBtn3, false);
+  set_shown(GroundBarGO, false);
+  set_shown(SuperBunchBtn3, false);
   both_rebound();
   both_ints("GroundInt", 0);
   if (Player1AnimC) Player1AnimC->set_trigger(kind.attacker);
@@ -175,8 +171,8 @@ void Tackle::start_hold(Hold hold) {
 }
 
 void Tackle::Submission3() {
-  show(GroundBarGO, false);
-  show(SuperBunchBtn3, false);
+  set_shown(GroundBarGO, false);
+  set_shown(SuperBunchBtn3, false);
   both_rebound();
   both_ints("GroundInt", 0);
   if (Player1AnimC) Player1AnimC->set_integer("SubmissionInt", 5);
@@ -204,13 +200,13 @@ void Tackle::StartCornerMiniGameWithDelay(float DelayT) {
 }
 
 void Tackle::Submission2(int BtnInt) {
-  show(BtnInt == 3   ? SuperPassivBtn3
-       : BtnInt == 2 ? SuperPassivBtn2
-       : BtnInt == 1 ? SuperPassivBtn1
-                     : nullptr,
-       false);
-  show(AllButtonsGO, false);
-  show(GroundBarGO, false);
+  set_shown(BtnInt == 3   ? SuperPassivBtn3
+            : BtnInt == 2 ? SuperPassivBtn2
+            : BtnInt == 1 ? SuperPassivBtn1
+                          : nullptr,
+            false);
+  set_shown(AllButtonsGO, false);
+  set_shown(GroundBarGO, false);
   both_rebound();
   both_ints("GroundInt", 0);
   if (Player1AnimC) Player1AnimC->set_trigger("GroundClinchBottom");

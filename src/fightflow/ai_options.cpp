@@ -106,21 +106,37 @@ void AI_Options::EndRound() {
 void AI_Options::CalcSettings(int q) {
   switch (q) {
     case kQualityHigh:
-      write(QualityText, "HIGH");
-      resolution(false);
+      HIGH();
       break;
     case kQualityMedium:
-      write(QualityText, "MEDIUM");
-      resolution(true);
+      Medium();
       break;
     case kQualityLow:
-      write(QualityText, "LOW");
-      resolution(true);
+      Low();
       break;
     default:
       log::warn(kBadSetting);
   }
 }
+
+void AI_Options::HIGH() {
+  write(QualityText, "HIGH");
+  resolution(false);
+}
+
+void AI_Options::Medium() {
+  write(QualityText, "MEDIUM");
+  resolution(true);
+}
+
+void AI_Options::Low() {
+  write(QualityText, "LOW");
+  resolution(true);
+}
+
+void pauseGame::PauseGame() { time().time_scale = 0; }
+
+void pauseGame::ReturnGame() { time().time_scale = 1; }
 
 void AI_Options::resolution(bool half) {
   Renderer* r = renderer();

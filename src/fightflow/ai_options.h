@@ -61,6 +61,9 @@ class AI_Options : public Component {
   void EndRound();
 
   void CalcSettings(int QualitySettingInt);
+  void HIGH();    // the whole start resolution
+  void Medium();  // half of it
+  void Low();     // half of it too, as the quality steps run
   void CalcShadows(int ShadowINT);
   void CalcMusic(int SoundInt);
   void CalcSound(int SoundInt);
@@ -68,6 +71,13 @@ class AI_Options : public Component {
  private:
   bool open_ = false;
   void resolution(bool half);
+};
+
+// The plain pause buttons: the fight stands still, and goes on.
+class pauseGame : public Component {
+ public:
+  void PauseGame();
+  void ReturnGame();
 };
 
 }  // namespace zub

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kRestored = 1;
 
-void show(Object* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 // The fighters and moves answers: empty before the first upload, else a record of their kind.
 bool fighters_answer(std::string_view body) { return body.empty() || body.starts_with("_FIGHTER/"); }
 bool moves_answer(std::string_view body) { return body.empty() || body.ends_with('/'); }
@@ -65,13 +61,13 @@ Routine UploadDB::Upload() {
 
 Routine UploadDB::Restore() {
   outcome = Outcome::running;
-  show(SyncGO, true);
+  set_shown(SyncGO, true);
   const Settings& s = settings();
   const net::FormFields device{{"DeviceID", android_id}};
   auto fail = [this](std::string_view step) {
     log::info("restore stopped at the {}", step);
     outcome = Outcome::failed;
-    show(SyncGO, false);
+    set_shown(SyncGO, false);
   };
   const net::FormFields registration{{"DeviceID", android_id},
                                      {"GameProgress", record::progress_pairs(PreferenceKeys)}};
@@ -93,8 +89,8 @@ Routine UploadDB::Restore() {
 
   protected_prefs().set_int(keys::FirstTimeOnline, kRestored);
   outcome = Outcome::restored;
-  show(FirstTimeGO, true);
-  show(SyncGO, false);
+  set_shown(FirstTimeGO, true);
+  set_shown(SyncGO, false);
 }
 
 }  // namespace zub

@@ -25,9 +25,6 @@ namespace {
 constexpr glm::vec4 kUnselected{174 / 255.0f, 174 / 255.0f, 174 / 255.0f, 1};
 constexpr std::string_view kOnlineFighter = files::My_Multiplayer_Fighter;
 
-void set_shown(Object* o, bool shown) {
-  if (o != nullptr) o->set_active(shown);
-}
 void set_text(Text* t, std::string s) {
   if (t != nullptr) t->text = std::move(s);
 }

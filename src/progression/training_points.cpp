@@ -18,9 +18,6 @@
 namespace zub {
 
 namespace {
-void set_shown(Object* o, bool shown) {
-  if (o != nullptr) o->set_active(shown);
-}
 constexpr const char* kProgressSteps[] = {"Training in Progress", "Training in Progress.",
                                           "Training in Progress..", "Training in Progress..."};
 constexpr float kProgressStepSeconds = 0.45f;

@@ -53,7 +53,7 @@ UI_Training_Sequence* exercise_tile(Object& parent, const Exercise& e, float x, 
   sequence->PowerBool = counts_run;
   sequence->HealthBool = sequence->StaminaBool = sequence->SpeedBool = sequence->DefenceBool = counts_run;
   sequence->TrainingP_Script = &run;
-  sequence->LightningBoltSound = AudioClip::load("Sounds/Whoosh");
+  sequence->LightningBoltSound = AudioClip::load("Sounds/Lightning");
   sequence->Do_Not_Disable_It = true;
   RectTransform* count = theme::node(tile->object(), "Countdown");
   count->place({1, 1}, {1, 1}, {-10, -8}, {56, 56});

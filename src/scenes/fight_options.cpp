@@ -67,6 +67,8 @@ FightOptionsUi fight_options(Object& canvas, Object& logic) {
   // Under the player's bar, clear of the clock and of the round's cards below it.
   ui.open = icon_button(canvas, icon::pause, "PAUSE", {56, 56});
   ui.open->object().get<RectTransform>()->place({0, 1}, {0, 1}, {24, -116}, {56, 56});
+  auto* pause = logic.add<pauseGame>();
+  ZUB_ACTION(ui.open, pauseGame, pause, PauseGame);
   ZUB_ACTION(ui.open, AI_Options, ui.options, OpenUI);
   bind_back_key(*ui.open);
 
@@ -98,6 +100,7 @@ FightOptionsUi fight_options(Object& canvas, Object& logic) {
   ui.resume = button(panel_object, ButtonKind::primary, "RESUME", {260, 64}, icon::next);
   ui.resume->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 24}, {260, 64});
   ZUB_ACTION(ui.resume, AI_Options, ui.options, CloseUI);
+  ZUB_ACTION(ui.resume, pauseGame, pause, ReturnGame);
   ui.leave = button(panel_object, ButtonKind::secondary, "LEAVE FIGHT", {260, 64}, icon::leave);
   ui.leave->object().get<RectTransform>()->place({0, 0}, {0, 0}, {28, 24}, {260, 64});
   ui.end_round = button(panel_object, ButtonKind::secondary, "END ROUND", {220, 64});

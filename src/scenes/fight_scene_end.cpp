@@ -9,6 +9,7 @@
 
 #include "career/mission_check.h"
 #include "career/missions.h"
+#include "fight/ai_combat.h"
 #include "fight/controller.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
@@ -266,11 +267,20 @@ void build_fight_end(FightParts& parts) {
   StartScript* start = parts.start;
   fight::Controller* controller = parts.controller;
   TouchScript* touch = parts.touch;
-  s.stop_fighting = [start, controller, touch] {
+  InputScript* inputs[2] = {parts.player.input, parts.opponent.input};
+  Object* computer_fighter = parts.opponent.root;
+  s.stop_fighting = [start, controller, touch, inputs, computer_fighter] {
     controller->set_enabled(false);
     touch->set_enabled(false);
     start->DisableInputScript();
     if (start->seams.computer_active) start->seams.computer_active(false);
+    // Nobody guards or slips any more: the replays show the finishing blow land.
+    for (InputScript* input : inputs)
+      if (input) input->DodgeChance = 0;
+    if (auto* computer = computer_fighter->get<AICombat>()) {
+      computer->Blockchance = 0;
+      computer->BlockingBool = false;
+    }
   };
   // The parts live only while the scene is built: the seams keep the scene's own objects.
   Object* player_root = parts.player.root;

@@ -15,6 +15,7 @@
 #include "fight/tutorial_send.h"
 #include "fightflow/camera_script.h"
 #include "fightflow/computer_takedown.h"
+#include "fightflow/grappling_phase.h"
 #include "fightflow/random_rage.h"
 #include "fightflow/round_timer.h"
 #include "fightflow/sound_takes.h"
@@ -262,6 +263,16 @@ void build_random_takedown(const FightParts& parts) {
   };
 }
 
+// The contest the bar is deciding, for the fight's phase.
+Contest contest_on(const CornerMiniGame& bar) {
+  if (!bar.showing()) return Contest::none;
+  if (bar.Clich_Stay_Event) return Contest::clinch;
+  if (bar.PlayerTackleDown || bar.AI_TackleDownBool) return Contest::takedown;
+  if (bar.Player1_DMG_MiniGame || bar.Player2_DMG_MiniGame) return Contest::submission;
+  if (bar.PlayerGetTackledContinue || bar.PlayerPlayer_On_Ground) return Contest::escape;
+  return Contest::none;
+}
+
 }  // namespace
 
 void build_grappling(FightParts& parts) {
@@ -346,9 +357,9 @@ void build_grappling(FightParts& parts) {
     t->KneeBar_Start_Pos = marker(scene, other, "KneeBar_Start_Pos", {0, 0, -0.65f}, 0);
   }
 
-  // The struggle bar, hidden until a contest.
+  // The struggle bar hides itself when it wakes with the scene, so that the first contest finds it
+  // awake: woken by that contest instead, it would hide the bar the contest had just shown.
   StruggleBar bar = struggle_bar(screen);
-  bar.root->set_active(false);
   bar.game->Player_1 = player.root;
   bar.game->Player_2 = opponent.root;
   if (auto* brain = opponent.root->get<AICombat>()) brain->MiniGameBorderScript = bar.game;
@@ -362,6 +373,9 @@ void build_grappling(FightParts& parts) {
   RectTransform* ground = theme::filler(screen, "GroundBar");
   ground->object().set_active(false);
   for (Tackle* t : {mine, theirs}) t->GroundBarGO = &ground->object();
+  // An escape's bar takes the place of the ground panel; a grappling start, that of the stand-up buttons.
+  bar.game->seams.hide_ground_buttons = [g = &ground->object()] { g->set_active(false); };
+  parts.controller->seams.hide_ground_buttons = [c = parts.hud.controls] { c->set_active(false); };
   Button* strike =
       ground_button(ground->object(), theme::icon::fist, "STRIKE", "J", "ground strike", {-180, 90}, 128);
   ZUB_ACTION(strike, Tackle, mine, RegularAttacks);
@@ -415,6 +429,11 @@ void build_grappling(FightParts& parts) {
   };
   parts.start->seams.end_ground_phase = [mine] { mine->DeactivateGround(); };
   parts.decision->seams.computer_on_ground = parts.start->seams.computer_on_ground;
+  parts.start->phases.grappling = [g = bar.game, mine, a = player.animator, computer = opponent.root] {
+    auto* c = computer->get<AICombat>();
+    return grappling_phase(contest_on(*g), a->current_state(kGrapplingLayer).name,
+                           mine->Player1_LAY_On_Ground_Bool, c && c->GroundBool2);
+  };
   parts.decision->seams.end_ground_phase = [mine] { mine->DeactivateGround(); };
 
   build_rage(parts, screen);

@@ -53,7 +53,7 @@ struct FightHud {
   Text* clock = nullptr;
   Text* round = nullptr;
   Button* skip = nullptr;
-  Object* logo = nullptr;  // sweeps over the cuts
+  Object* logo = nullptr;   // sweeps over the cuts
   Object* score = nullptr;  // the round cards, shown in the break
   std::vector<Text*> player_cards, opponent_cards;
 };

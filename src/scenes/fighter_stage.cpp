@@ -21,11 +21,11 @@ constexpr float kFieldOfView = 40;
 class ScreenSpot : public Component {
  public:
   glm::vec2 point{0.5f, 0.1f};
+  std::optional<glm::vec2> narrow_point;
   Camera* camera = nullptr;
   void LateUpdate() override {
-    glm::vec2 size{16, 9};
-    if (const Renderer* view = renderer()) size = glm::vec2(view->window_size());
-    const float aspect = size.y > 0 ? size.x / size.y : 16.0f / 9.0f;
+    const float aspect = screen_shape();
+    const glm::vec2 point = narrow_point && aspect < kNarrowAspect ? *narrow_point : this->point;
     const float half = kCameraDistance * std::tan(glm::radians(camera->field_of_view) / 2);
     // The camera looks down -z, so the screen's left is +x.
     object().set_position(
@@ -34,6 +34,12 @@ class ScreenSpot : public Component {
 };
 
 }  // namespace
+
+float screen_shape() {
+  glm::vec2 size{16, 9};
+  if (const Renderer* view = renderer()) size = glm::vec2(view->window_size());
+  return size.y > 0 ? size.x / size.y : 16.0f / 9.0f;
+}
 
 FighterStage fighter_stage(Scene& scene) {
   Object* eye = scene.create("Camera");
@@ -56,11 +62,13 @@ FighterStage fighter_stage(Scene& scene) {
   return {camera};
 }
 
-Object* fighter_spot(Scene& scene, const FighterStage& stage, glm::vec2 screen_point, float yaw) {
+Object* fighter_spot(Scene& scene, const FighterStage& stage, glm::vec2 screen_point, float yaw,
+                     std::optional<glm::vec2> narrow_point) {
   Object* spot = scene.create("Fighter spot");
   spot->set_euler_angles({0, yaw, 0});
   auto* keeper = spot->add<ScreenSpot>();
   keeper->point = screen_point;
+  keeper->narrow_point = narrow_point;
   keeper->camera = stage.camera;
   keeper->LateUpdate();
   return spot;

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "scenes/fighter_stage.h"
 #include "scenes/ladder_tabs.h"
 #include "scenes/loading_cover.h"
 #include "scenes/theme/buttons.h"
@@ -19,6 +20,7 @@
 #include "shell/load_level.h"
 #include "shell/scene_names.h"
 #include "versus/challenge_script.h"
+#include "versus/show_your_fighter.h"
 
 namespace zub {
 namespace {
@@ -31,6 +33,7 @@ struct Tree {
   ScreenFrame frame;
   ChallengeScript* script = nullptr;
   Object* area = nullptr;  // below the tabs
+  FighterStage stage;      // the challenge's only
 };
 
 Text* text_in(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
@@ -59,7 +62,9 @@ void colour(Button* b, StepLook look) {
 
 Tree tree_frame(Scene& scene, bool tournament) {
   Tree t;
-  t.frame = screen_frame(scene, tournament ? "TOURNAMENT" : "CHALLENGE");
+  // The challenge's fighter stands beside his ladder; the bracket fills the screen.
+  if (!tournament) t.stage = fighter_stage(scene);
+  t.frame = screen_frame(scene, tournament ? "TOURNAMENT" : "CHALLENGE", {.behind_3d = !tournament});
   Object* controller = scene.create("Ladder");
   auto* hub = controller->add<LoadLevel>();
   auto* back_hub = controller->add<LoadLevel>();
@@ -99,9 +104,22 @@ Tree tree_frame(Scene& scene, bool tournament) {
   return t;
 }
 
+// The line that says why a ladder shows no one, on a panel over the tree.
+void empty_line(Tree& t) {
+  RectTransform* r = node(*t.area, "Empty");
+  r->place({0.5f, 0.5f}, {0, 0}, {640, 120});
+  rounded(r->object(), color::surface, 18)->raycast_target = true;
+  outlined(filler(r->object(), "Edge")->object(), color::line, 18);
+  t.script->EmptyPanel = &r->object();
+  t.script->Empty_Text = label(r->object(), "", theme::body(24, color::text), {24, 12, 24, 12});
+  t.script->Empty_Text->style.wrap = true;
+}
+
 // Seven rungs between two rails, step 1 at the bottom.
 void ladder(Scene& scene) {
   Tree t = tree_frame(scene, false);
+  auto* yours = scene.create("Your fighter")->add<Show_Your_Fighter>();
+  yours->Player1.anchor = fighter_spot(scene, t.stage, {0.15f, 0.36f}, 15);
   RectTransform* frame = node(*t.area, "Ladder");
   frame->anchor_min = {0.5f, 0};
   frame->anchor_max = {0.5f, 1};
@@ -136,6 +154,7 @@ void ladder(Scene& scene) {
     t.script->Challenge_Btns_List.push_back(rung);
     t.script->Stars_List.push_back(&star->object());
   }
+  empty_line(t);
 }
 
 // The bracket: eight names, four, two and the champion's place, joined by lines; a round button under
@@ -199,6 +218,7 @@ void bracket(Scene& scene) {
   Text* champion = box(x, centres[0], false, true);
   champion->text = "CHAMPION";
   champion->style.color = color::text;
+  empty_line(t);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 
 constexpr glm::vec2 kCard{820, 330};
 constexpr glm::vec2 kHint{680, 300};
-constexpr float kCardLift = 40;  // above the middle, so both fighters' feet stay in view
+constexpr float kCardLift = 24;  // above the bottom edge, below the fighters' heads and bodies
 
 struct Card {
   Object* root = nullptr;
@@ -47,7 +47,7 @@ Card card(Object& screen, const char* name, const std::string& title, const std:
           glm::vec2 size = kCard) {
   Card c;
   RectTransform* holder = theme::node(screen, name);
-  holder->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, kCardLift}, size);
+  holder->place({0.5f, 0}, {0.5f, 0}, {0, kCardLift}, size);
   c.root = &holder->object();
   RectTransform* face = theme::panel(*c.root, size, title);
   face->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);

@@ -39,6 +39,16 @@ void versus_mark(Object& parent, Text*& event) {
 
 }  // namespace
 
+void SidePanels::add(RectTransform* panel) { panels_.emplace_back(panel, panel->position); }
+
+void SidePanels::LateUpdate() {
+  const float scale = screen_shape() < kNarrowAspect ? kNarrowScale : 1.0f;
+  for (auto& [panel, wide] : panels_) {
+    panel->object().set_local_scale({scale, scale, 1});
+    panel->position = wide * scale;
+  }
+}
+
 VersusPoster versus_poster(Scene& scene, const FighterStage& stage, std::string title) {
   VersusPoster p;
   p.frame = screen_frame(scene, std::move(title), {.wallet = false, .behind_3d = true});
@@ -54,8 +64,9 @@ VersusPoster versus_poster(Scene& scene, const FighterStage& stage, std::string 
   p.controller->add<AudioSource>();
   p.controller->add<PlaySingleAudio>()->SoundFile = AudioClip::load("Sounds/Beep");
 
-  p.left_spot = fighter_spot(scene, stage, {0.36f, 0.1f}, 18);
-  p.right_spot = fighter_spot(scene, stage, {0.64f, 0.1f}, -18);
+  p.left_spot = fighter_spot(scene, stage, {0.36f, 0.1f}, 18, glm::vec2{0.385f, 0.1f});
+  p.right_spot = fighter_spot(scene, stage, {0.64f, 0.1f}, -18, glm::vec2{0.615f, 0.1f});
+  p.sides = p.controller->add<SidePanels>();
 
   RectTransform* left = nullptr;
   p.left = fighter_card(body, left, {.size = {300, 390}});
@@ -63,6 +74,8 @@ VersusPoster versus_poster(Scene& scene, const FighterStage& stage, std::string 
   RectTransform* right = nullptr;
   p.right = fighter_card(body, right, {.size = {300, 390}, .right_aligned = true});
   right->place({1, 1}, {1, 1}, {-8, -6}, {300, 390});
+  p.sides->add(left);
+  p.sides->add(right);
   versus_mark(body, p.event);
   RectTransform* middle = node(body, "Middle");
   middle->place({0.5f, 0}, {0.5f, 0}, {0, 100}, {360, 140});

@@ -31,6 +31,7 @@ Text* empty_line(Object& parent, float align) {
 }
 
 struct BrowseRow {
+  RectTransform* rect = nullptr;
   Button* left = nullptr;
   Button* right = nullptr;
   std::array<Button*, 2> classes{};
@@ -41,6 +42,7 @@ BrowseRow browse_row(Object& parent, float align) {
   BrowseRow row;
   RectTransform* r = node(parent, "Browse");
   r->place({align, 1}, {align, 1}, {align == 0 ? 8.0f : -8.0f, -kCard.y - 12}, {kCard.x, 64});
+  row.rect = r;
   Object& o = r->object();
   row.left = icon_button(o, icon::previous, "PREVIOUS FIGHTER", {64, 64});
   row.left->object().get<RectTransform>()->place({0, 0.5f}, {0, 0.5f}, {0, 0}, {64, 64});
@@ -89,12 +91,14 @@ VersusScreen versus_screen(Scene& scene, const VersusScreenOptions& options) {
   if (!options.browse) return screen;
 
   const BrowseRow mine = browse_row(body, 0);
+  p.sides->add(mine.rect);
   ZUB_ACTION(mine.left, SelectionScene, selection, Player1SwipeL);
   ZUB_ACTION(mine.right, SelectionScene, selection, Player1SwipeR);
   for (int k = 0; k < 2; ++k)
     ZUB_ACTION_WITH(mine.classes[k], SelectionScene, selection, SelectWeightClass_player1, k);
   selection->ShowClass1 = class_look(mine);
   const BrowseRow theirs = browse_row(body, 1);
+  p.sides->add(theirs.rect);
   ZUB_ACTION(theirs.left, SelectionScene, selection, Player2SwipeL);
   ZUB_ACTION(theirs.right, SelectionScene, selection, Player2SwipeR);
   for (int k = 0; k < 2; ++k)

@@ -28,19 +28,15 @@ constexpr float kGroundLessonEnd = 6.75f;
 constexpr float kEscapeLessonPause = 1.5f;
 constexpr float kComputerOffAgain = 0.5f;
 
-void show(Object* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 }  // namespace
 
 void TutorialScript::freeze(Object* hint) {
-  show(hint, true);
+  set_shown(hint, true);
   time().time_scale = 0;
 }
 
 void TutorialScript::thaw(Object* hint) {
-  show(hint, false);
+  set_shown(hint, false);
   time().time_scale = 1;
 }
 
@@ -51,10 +47,10 @@ void TutorialScript::grappling_start(Object* panel, const std::shared_ptr<Sprite
     if (auto* image = ATTACK_Btn1->object().get<Image>()) image->sprite = sprite;
     ATTACK_Btn1->object().set_active(true);
   }
-  show(AttackBar_GO, true);
-  show(Joy_Stick_GO, false);
+  set_shown(AttackBar_GO, true);
+  set_shown(Joy_Stick_GO, false);
   if (JoyStick_Off_Check_Quit_GO) JoyStick_Off_Check_Quit_GO->Playing_Bool = false;
-  show(panel, false);
+  set_shown(panel, false);
   if (touch) {
     touch->No_Tutorial_Punches = false;
     touch->TutorialBool = true;
@@ -87,7 +83,7 @@ void TutorialScript::Start_Ground_Tackle_Event() {
 
 void TutorialScript::StartGroundBottom_Event() {
   grappling_start(Start_Ground_Bottom_Event, Ground_Tackle_Image, 0);
-  show(Next_Event_Ground, false);
+  set_shown(Next_Event_Ground, false);
   call(seams.computer_active, false, true);
 }
 
@@ -102,7 +98,7 @@ Routine TutorialScript::ClinchDelay() {
   co_await seconds(kHintDelay);
   // A third clinch shows the knee hint again, so that the game never stops without a hint to close.
   freeze(EndOF_CLinch_COutner == 1 ? NextEvent_ClinchGO_Hint : KNee_CLinch_Hints_GO);
-  show(MinibarGO, true);
+  set_shown(MinibarGO, true);
 }
 
 void TutorialScript::ContinueWithClinch() {
@@ -135,7 +131,7 @@ Routine TutorialScript::FreezeGround() {
 
 void TutorialScript::ContinueWithGround_Punches() {
   thaw(GroundHints_GO);
-  show(GroundGrp, true);
+  set_shown(GroundGrp, true);
 }
 
 void TutorialScript::Continue_Bottom_Ground() { thaw(Ground_Bottom_Hints); }
@@ -224,12 +220,12 @@ Routine TutorialScript::clinch_lesson_end(Object* next_panel, bool to_rage) {
   computer_off();
   call(seams.computer_tutorial, true);
   control_off();
-  show(Block_GO1, false);
-  show(AttackBar_GO, false);
+  set_shown(Block_GO1, false);
+  set_shown(AttackBar_GO, false);
   if (to_rage)
     start_routine(End_Of_GroundEvent());
   else
-    show(next_panel, true);
+    set_shown(next_panel, true);
 }
 
 Routine TutorialScript::Reset_ClinchEvent() { return clinch_lesson_end(nullptr, true); }
@@ -239,15 +235,15 @@ Routine TutorialScript::Reset_ClinchEvent_Knee() { return clinch_lesson_end(Next
 Routine TutorialScript::End_Of_GroundEvent_1() {
   co_await seconds(kGroundLessonEnd);
   YouGotIt_Sound();
-  show(GroundGrp, false);
-  show(Start_Ground_Bottom_Event, true);
+  set_shown(GroundGrp, false);
+  set_shown(Start_Ground_Bottom_Event, true);
   lesson_reset();
   computer_off();
   call(seams.computer_tutorial, false);
   call(seams.computer_ground, false);
   control_off();
-  show(Block_GO1, false);
-  show(AttackBar_GO, false);
+  set_shown(Block_GO1, false);
+  set_shown(AttackBar_GO, false);
 }
 
 void TutorialScript::END_Ground() { start_routine(End_Of_GroundEvent()); }
@@ -258,15 +254,15 @@ Routine TutorialScript::End_Of_GroundEvent() {
   co_await seconds(kEscapeLessonPause);
   computer_off();
   YouGotIt_Sound();
-  show(GroundGrp, false);
-  show(Start_Specials_GO, true);
+  set_shown(GroundGrp, false);
+  set_shown(Start_Specials_GO, true);
   lesson_reset();
   computer_off();
   call(seams.computer_tutorial, false);
   call(seams.computer_ground, false);
   control_off();
-  show(Block_GO1, false);
-  show(AttackBar_GO, false);
+  set_shown(Block_GO1, false);
+  set_shown(AttackBar_GO, false);
   co_await seconds(kComputerOffAgain);
   computer_off();
   co_await seconds(kComputerOffAgain);

@@ -25,21 +25,17 @@ constexpr float kCriticalEndPause = 2.5f;
 constexpr float kPlayerTurn = 179, kOpponentTurn = 180.5f;
 constexpr int kCriticalBlowsInStun = 5;
 
-void show(Object* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 }  // namespace
 
 void TutorialScript::Start_Rage_Event() {
   log::info("START_RAGE");
-  show(Players_Border_GO, true);
-  show(Start_Specials_GO, false);
+  set_shown(Players_Border_GO, true);
+  set_shown(Start_Specials_GO, false);
   call(seams.computer_active, true, true);
   call(seams.computer_no_attacks, false);
   call(seams.computer_tutorial, true);
   if (auto* rage = Rage_SoundGO ? Rage_SoundGO->get<RandomRage>() : nullptr) rage->TutorialBool = true;
-  show(Rage_SoundGO, true);
+  set_shown(Rage_SoundGO, true);
   control_on(touch && touch->TutorialBool, touch && touch->No_BigSwipeBool,
              touch && touch->No_Tutorial_Punches);
 }
@@ -48,8 +44,8 @@ void TutorialScript::Reset_Rage_Event() {
   for (Object* fighter : {Player1GO, Player2GO})
     if (auto* look = fighter ? fighter->get<LookAtScript>() : nullptr) look->set_enabled(false);
   log::info("END_RAge");
-  show(Critical_GO, true);
-  show(Rage_SoundGO, false);
+  set_shown(Critical_GO, true);
+  set_shown(Rage_SoundGO, false);
   for (Object* fighter : {Player1GO, Player2GO})
     if (Animator* a = fighter ? fighter->get<Animator>() : nullptr) a->rebind();
   if (Animator* a = Player1GO ? Player1GO->get<Animator>() : nullptr) a->set_float("IdleFloat", 1);
@@ -57,7 +53,7 @@ void TutorialScript::Reset_Rage_Event() {
   computer_off();
   call(seams.computer_tutorial, false);
   control_off();
-  show(Block_GO1, false);
+  set_shown(Block_GO1, false);
   if (Player1GO && CriticalPos1) {
     const glm::vec3 at = CriticalPos1->position();
     Player1GO->set_position({at.x, StartPosPlayer1.y, at.z});
@@ -79,13 +75,13 @@ void TutorialScript::Start_Critical() {
     look->set_enabled(true);
   }
   if (touch) touch->set_enabled(true);
-  show(Players_Border_GO, true);
-  show(AttackBar_GO, true);
+  set_shown(Players_Border_GO, true);
+  set_shown(AttackBar_GO, true);
   for (Button* b : {ATTACK_Btn1, ATTACK_Btn2, ATTACK_Btn3})
     if (b) b->object().set_active(false);
-  show(Critical_GO, false);
-  show(BodyPlayer1, true);
-  show(BodyPlayer2, true);
+  set_shown(Critical_GO, false);
+  set_shown(BodyPlayer1, true);
+  set_shown(BodyPlayer2, true);
   call(seams.computer_never_defends);
   call(seams.computer_active, false, true);
   if (HealthScript* h = health(Player2GO)) {
@@ -95,7 +91,7 @@ void TutorialScript::Start_Critical() {
     h->CriticalInt = kCriticalBlowsInStun;
     h->LifeFloor = 0;  // the last lesson: he may be finished now
   }
-  show(Joy_Stick_GO, true);
+  set_shown(Joy_Stick_GO, true);
   if (JoyStick_Off_Check_Quit_GO) JoyStick_Off_Check_Quit_GO->Playing_Bool = false;
 }
 
@@ -105,40 +101,40 @@ Routine TutorialScript::Critical_Delay_End() {
   co_await seconds(kCriticalEndPause);
   log::info("START_RAGE");
   log::info("START_RAGE");
-  show(GroundGrp, false);
+  set_shown(GroundGrp, false);
   if (Animator* camera = Main_Cam ? Main_Cam->get<Animator>() : nullptr) {
     camera->apply_root_motion = false;
     camera->set_enabled(true);
     camera->play("TutorialEndCam");
   }
   call(seams.camera_follows, false);
-  show(Player1GO, false);
-  show(Player2GO, false);
+  set_shown(Player1GO, false);
+  set_shown(Player2GO, false);
   if (touch) touch->set_enabled(false);
   if (JoyStick_Off_Check_Quit_GO) JoyStick_Off_Check_Quit_GO->Playing_Bool = false;
-  show(Block_GO1, false);
-  show(AttackBar_GO, false);
-  show(Boost, true);
+  set_shown(Block_GO1, false);
+  set_shown(AttackBar_GO, false);
+  set_shown(Boost, true);
   if (Object* stick = scene().find("Movement"))
     if (auto* joystick = stick->get<Joystick>()) joystick->reset();
-  show(Joy_Stick_GO, false);
+  set_shown(Joy_Stick_GO, false);
 }
 
 void TutorialScript::Start_Coins() {
   if (touch) touch->set_enabled(false);
   log::info("Start_Coins");
-  show(Boost, false);
-  show(CoinsGO, true);
+  set_shown(Boost, false);
+  set_shown(CoinsGO, true);
 }
 
 void TutorialScript::END_TUTORIAL() {
   if (touch) touch->set_enabled(false);
   log::info("Start_Coins");
-  show(CoinsGO, false);
-  show(End_TutoriaL_GO, true);
+  set_shown(CoinsGO, false);
+  set_shown(End_TutoriaL_GO, true);
   auto& prefs = protected_prefs();
   if (prefs.get_int(keys::CompletedTutorial) != 0) return;
-  show(Completed_10K_COins_GO, true);
+  set_shown(Completed_10K_COins_GO, true);
   Cash_Sound();
   prefs.set_int(keys::CompletedTutorial, 1);
   prefs.set_int(keys::Silver, prefs.get_int(keys::Silver) + kTutorialSilver);

@@ -20,10 +20,6 @@ constexpr float kStepLessonPause = 1;
 constexpr float kSpecialLessonPause = 2;
 constexpr float kBlockLessonPause = 0.9f;
 
-void show(Object* o, bool on) {
-  if (o) o->set_active(on);
-}
-
 }  // namespace
 
 void TutorialScript::mark(Image* icon, bool& flag, void (TutorialScript::*check)()) {
@@ -120,35 +116,35 @@ void TutorialScript::RecievesBlocks() {
 // Lesson starts.
 
 void TutorialScript::Session_Movment_1() {
-  show(Welcome_Border, false);
-  show(Session1_Border_GO_1, false);
-  show(WalkingGrpGO, true);
+  set_shown(Welcome_Border, false);
+  set_shown(Session1_Border_GO_1, false);
+  set_shown(WalkingGrpGO, true);
   control_on(true, true, true);
 }
 
 void TutorialScript::Session_Movment_3() {
-  show(Session1_Border_GO_2, false);
-  show(WalkingGrpGO_BIG, true);
+  set_shown(Session1_Border_GO_2, false);
+  set_shown(WalkingGrpGO_BIG, true);
   control_on(true, touch && touch->No_BigSwipeBool, touch ? touch->No_Tutorial_Punches : true);
 }
 
 void TutorialScript::Start_Punching_Event() {
-  show(Session1_Border_GO_3, false);
-  show(Players_Border_GO, true);
-  show(All_PUnches_GrpGO, true);
+  set_shown(Session1_Border_GO_3, false);
+  set_shown(Players_Border_GO, true);
+  set_shown(All_PUnches_GrpGO, true);
   control_on(true, false, false);
 }
 
 void TutorialScript::Start_Super_Moves() {
-  show(Next_Event_Moves_GO, false);
-  show(AttackBar_GO, true);
-  show(Special_Move_GRP, true);
+  set_shown(Next_Event_Moves_GO, false);
+  set_shown(AttackBar_GO, true);
+  set_shown(Special_Move_GRP, true);
   control_on(true, false, false);
 }
 
 void TutorialScript::Start_Blocking_Event() {
-  show(Next_Event_Block_GO, false);
-  show(Block_GO1, true);
+  set_shown(Next_Event_Block_GO, false);
+  set_shown(Block_GO1, true);
   control_on(true, false, false);
   if (HealthScript* h = health(Player1GO)) h->CountBlocking_Tutorial = true;
   call(seams.computer_active, true, true);
@@ -169,8 +165,8 @@ Routine TutorialScript::Reset_With_Delay_Movment1() {
   co_await seconds(kStepLessonPause);
   lesson_reset();
   control_off();
-  show(WalkingGrpGO, false);
-  show(Session1_Border_GO_2, true);
+  set_shown(WalkingGrpGO, false);
+  set_shown(Session1_Border_GO_2, true);
   if (touch) touch->No_BigSwipeBool = false;
 }
 
@@ -179,8 +175,8 @@ Routine TutorialScript::Reset_With_Delay_Movment2() {
   co_await seconds(kStepLessonPause);
   lesson_reset();
   control_off();
-  show(WalkingGrpGO_BIG, false);
-  show(Session1_Border_GO_3, true);
+  set_shown(WalkingGrpGO_BIG, false);
+  set_shown(Session1_Border_GO_3, true);
 }
 
 Routine TutorialScript::Reset_With_Delay_Punches() {
@@ -188,17 +184,17 @@ Routine TutorialScript::Reset_With_Delay_Punches() {
   co_await seconds(kStepLessonPause);
   lesson_reset();
   control_off();
-  show(All_PUnches_GrpGO, false);
-  show(Next_Event_Moves_GO, true);
+  set_shown(All_PUnches_GrpGO, false);
+  set_shown(Next_Event_Moves_GO, true);
 }
 
 Routine TutorialScript::Reset_Super_Moves() {
   co_await seconds(kSpecialLessonPause);
   lesson_reset();
   control_off();
-  show(Special_Move_GRP, false);
-  show(AttackBar_GO, false);
-  show(Next_Event_Block_GO, true);
+  set_shown(Special_Move_GRP, false);
+  set_shown(AttackBar_GO, false);
+  set_shown(Next_Event_Block_GO, true);
 }
 
 Routine TutorialScript::Reset_Blocking_Event() {
@@ -207,9 +203,9 @@ Routine TutorialScript::Reset_Blocking_Event() {
   computer_off();
   call(seams.computer_tutorial, true);
   control_off();
-  show(Block_GO1, false);
-  show(AttackBar_GO, false);
-  show(NextEvent_ClinchGO, true);
+  set_shown(Block_GO1, false);
+  set_shown(AttackBar_GO, false);
+  set_shown(NextEvent_ClinchGO, true);
 }
 
 }  // namespace zub

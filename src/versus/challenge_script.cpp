@@ -24,6 +24,11 @@ void write(Text* t, std::string text) {
   if (t) t->text = std::move(text);
 }
 
+void say(Text* t, Object* panel, std::string why) {
+  if (panel) panel->set_active(!why.empty());
+  write(t, std::move(why));
+}
+
 template <class T>
 T* at(const std::vector<T*>& list, std::size_t i) {
   return i < list.size() ? list[i] : nullptr;
@@ -55,7 +60,7 @@ void ChallengeScript::clear(std::string why) {
                      &Tournament_Stage3_Names})
     for (Text* t : *list) write(t, "-");
   write(Fighter_Text, "");
-  write(Empty_Text, std::move(why));
+  say(Empty_Text, EmptyPanel, std::move(why));
 }
 
 void ChallengeScript::look(int index, StepLook l) {
@@ -90,7 +95,7 @@ void ChallengeScript::build_ladder(const GameModeInfo& info, const GroupContent&
     return clear("This challenge's fighter is not known: give it up and enter again.");
   }
   ChallengeSorted_List = ladder_order(group.ladder, name, group.dummy, templates().fighters);
-  write(Empty_Text, "");
+  say(Empty_Text, EmptyPanel, "");
   write(Fighter_Text, YourFighter ? YourFighter->ShownName + " " + shown_surname(*YourFighter) : name);
   // Each step's opponent will be the entered fighter's match, grown by the step.
   float yours = 0;
@@ -116,7 +121,7 @@ void ChallengeScript::build_bracket_of(const GameModeInfo& info, const GroupCont
     log::warn("tournament: the draw of {} is not complete", info.name);
     return clear("This tournament's draw is not complete: give it up and enter again.");
   }
-  write(Empty_Text, "");
+  say(Empty_Text, EmptyPanel, "");
   write(Fighter_Text, YourFighter->ShownName + " " + shown_surname(*YourFighter));
   for (std::size_t i = 0; i < bracket->round1.size(); ++i)
     write(at(Tournament_Stage1_Names, i), i == 0 ? shown_surname(*YourFighter) : bracket->round1[i]->Surname);

@@ -28,6 +28,7 @@ class ChallengeScript : public Component {
   // The bracket's name labels: eight in round 1 (slot 0 the player), four in round 2, two in the final.
   std::vector<Text*> Tournament_Stage1_Names, Tournament_Stage2_Names, Tournament_Stage3_Names;
   Text* Empty_Text = nullptr;                        // says why nothing is shown
+  Object* EmptyPanel = nullptr;                      // under Empty_Text, shown with it; optional
   Text* Fighter_Text = nullptr;                      // the entered fighter
   std::function<void(LadderGroup)> ShowGroup;        // the group tabs
   std::function<void(int step, StepLook)> ShowStep;  // a step button's colours

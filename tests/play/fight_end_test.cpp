@@ -76,8 +76,7 @@ TEST_F(FightEnd, AKnockoutWinEndsOnABoardThatNamesTheWinnerPaysAndLeadsOn) {
   EXPECT_EQ(ok("get save MissionName.txt?tag=QF_KO")["value"], 1);
   EXPECT_TRUE(has_button("LoadLevel.LoadLevelFunc(Zub_GameScene)"));
   ok("press LoadLevel.Exit_InGame");
-  const drive::Json left = ok("until scene CharacterScene 10");  // back to the quick fight's menu
-  EXPECT_LT(left["seconds"], 10);
+  ok("until scene CharacterScene 10");  // without a game mode it was a quick fight
 }
 
 TEST_F(FightEnd, ALostKnockoutCountsInTheOwnedFightersLossesAndNamesTheWinner) {
@@ -122,7 +121,7 @@ TEST_F(FightEnd, SturdyFightersGoTheDistanceAndTheBoardShowsTheDecision) {
   EXPECT_TRUE(ok("get save LOOSESMy_LW_Fighter.txt?tag=Count")["value"].is_null());
   // The back key leaves the board as its way out does.
   ok("back");
-  ok("until scene CharacterScene 10");  // the quick fight's menu
+  ok("until scene CharacterScene 10");
 }
 
 }  // namespace

@@ -31,10 +31,10 @@ class GameTest : public ::testing::Test {
     std::filesystem::remove_all(data);
   }
   // Starts the game again on the same data folder.
-  void start(int width = 1280, int height = 720) {
+  void start(int width = 1280, int height = 720, std::uint64_t seed = 1) {
     driver.reset();
     booted.stores.reset();
-    booted = boot({.data_folder = data, .offline = true, .seed = 1, .assets = ZUB_ASSETS_DIR});
+    booted = boot({.data_folder = data, .offline = true, .seed = seed, .assets = ZUB_ASSETS_DIR});
     ASSERT_TRUE(booted.error.empty()) << booted.error;
     driver = std::make_unique<drive::Driver>(drive::Options{.data = data, .width = width, .height = height},
                                              *booted.stores);

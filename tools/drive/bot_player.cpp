@@ -65,6 +65,13 @@ bool BotPlayer::grapple_contests(const BotSight& s, BotHands& hands) {
     return true;
   }
   if (s.stand_up || kind_ == BotKind::turtle) return false;
+  // A grappler goes for the hold and the escape before the blows.
+  if (kind_ == BotKind::grappler)
+    for (const char* move : {"Tackle.RandomSubmission", "Tackle.Submission2"})
+      if (const SeenButton* b = s.find(move)) {
+        hands.press(b->at);
+        return true;
+      }
   for (const SeenButton& b : s.buttons)
     if (b.action.starts_with("Tackle.")) {
       hands.press(b.at);
@@ -119,7 +126,7 @@ bool BotPlayer::press_special(const BotSight& s, BotHands& hands, bool grappling
   }
   for (int i = 0; i < 3; ++i) {
     SpecialKind k = s.specials[i];
-    bool grapple = k == SpecialKind::takedown;
+    bool grapple = k == SpecialKind::takedown || k == SpecialKind::clinch || k == SpecialKind::knee_clinch;
     if (k == SpecialKind::none || grapple != grappling) continue;
     if (grapple && (s.distance <= 0.4f || s.distance >= 1.45f)) continue;
     const SeenButton* b = s.find(fmt::format("InputScript.SuperBtn{}", i + 1));
@@ -175,6 +182,7 @@ void BotPlayer::grappler(const BotSight& s, BotHands& hands) {
   hands.guard(false);
   walk_to(s, hands, 0.6f, 1.0f);
   if (press_special(s, hands, true)) return;
+  if (const SeenButton* b = s.find("Controller.GroundTakeDowns"); b && hands.press(b->at)) return;
   if (s.distance > kReach) return;
   if (rest_frames_ > 0) {
     --rest_frames_;

@@ -143,6 +143,11 @@ class Object {
   unsigned version_ = 0;
 };
 
+// Shows or hides an object that a scene may leave out: nothing happens without one.
+inline void set_shown(Object* object, bool shown) {
+  if (object) object->set_active(shown);
+}
+
 // Euler angles in degrees (z, then x, then y) to a rotation and back.
 glm::quat euler_to_quat(const glm::vec3& degrees);
 glm::vec3 quat_to_euler(const glm::quat& q);
