@@ -47,7 +47,9 @@ void LookAtScript::FixedUpdate() {
   // stays while a strike plays, as the far version steps in. A strike aims through its target.
   if (PlayerAnimator && PlayerAnimator->has_parameter("ReachDistance") &&
       PlayerAnimator->current_state(2).is_name("NoAttack"))
-    PlayerAnimator->set_float("ReachDistance", Distance + kReachMargin);
+    // The clips reach in the body's own metres: a smaller fighter covers a world metre with more of them.
+    PlayerAnimator->set_float("ReachDistance",
+                              (Distance + kReachMargin) / std::max(object().local_scale().x, 0.1f));
   if (FacingSmmoth) {
     T += kStepsPerWork * time().delta_time;
     TimerFloat = T / kSmoothRamp;

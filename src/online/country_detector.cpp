@@ -1,13 +1,16 @@
 #include "online/country_detector.h"
 
 #include "fighter/store_keys.h"
+#include "online/loading_indicator.h"
 #include "platform/device/settings.h"
+#include "platform/input/input.h"
 #include "platform/net/http.h"
 #include "platform/render/texture.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/object.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace zub {
 namespace {
@@ -52,6 +55,8 @@ Routine CountryDetector::Locate() {
     finish(country_code(saved));
     co_return;
   }
+  if (Loading) co_await next_frame{};  // the spot is laid out by then
+  show_loading();
   net::RequestOptions options;
   options.max_bytes = 64 * 1024;
   options.timeout_seconds = 8;
@@ -59,7 +64,21 @@ Routine CountryDetector::Locate() {
   finish(answer.ok() ? country_from_answer(answer.text()) : std::string(kUnknown));
 }
 
+void CountryDetector::show_loading() {
+  ScreenCtrl* screen = ScreenCtrl::instance();
+  if (!Loading || !screen) return;
+  screen->CheckScreenDimensions();
+  glm::vec2 at = glm::vec2(input().screen_size()) / 2.0f;
+  if (LoadingSpot) {
+    const Rect& r = LoadingSpot->screen_rect();
+    at = {r.x + r.w / 2, static_cast<float>(input().screen_size().y) - (r.y + r.h / 2)};
+  }
+  // The indicator turns about the layout's origin, the screen's centre, and is moved from the top left.
+  Loading->Show(at / screen->ScaleFactor());
+}
+
 void CountryDetector::finish(std::string code) {
+  if (Loading) Loading->Hide();
   // A code that the game has no flag of counts as undetermined.
   if (flag_sprite(code) == "RealFlags/XX") code = kUnknown;
   countryCode = code;

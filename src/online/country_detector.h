@@ -9,6 +9,9 @@
 
 namespace zub {
 
+class LoadingIndicator;
+class RectTransform;
+
 // The country code in a geolocation answer ({"countryCode":"DE",...}); "XX" for anything else.
 std::string country_from_answer(std::string_view json);
 // Two capital letters, "UK" read as "GB"; "XX" otherwise.
@@ -21,8 +24,10 @@ std::string flag_sprite(std::string_view code);
 // online fighter file always gets a code ("XX" when none was found); only a found code is saved.
 class CountryDetector : public Component {
  public:
-  Image* FlagImage = nullptr;  // shows the country's flag
-  std::string countryCode;     // "XX" for an undetermined country
+  Image* FlagImage = nullptr;            // shows the country's flag
+  LoadingIndicator* Loading = nullptr;   // spins while the service is asked; optional
+  RectTransform* LoadingSpot = nullptr;  // the rectangle it spins in the middle of
+  std::string countryCode;               // "XX" for an undetermined country
   bool done = false;
   bool success = false;
 
@@ -30,6 +35,7 @@ class CountryDetector : public Component {
 
  private:
   Routine Locate();
+  void show_loading();
   void finish(std::string code);
 };
 

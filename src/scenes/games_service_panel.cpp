@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include "online/country_detector.h"
+#include "online/loading_indicator.h"
 #include "online/main_gui.h"
+#include "online/screen_ctrl.h"
 #include "online/upload_db_multiplayer.h"
 #include "platform/device/settings.h"
+#include "platform/render/texture.h"
 #include "platform/services/games_service.h"
 #include "platform/ui/button.h"
 #include "scenes/theme/buttons.h"
@@ -36,6 +39,7 @@ struct Chip {
   Text* name = nullptr;
   Text* hint = nullptr;
   Image* flag = nullptr;
+  RectTransform* flag_spot = nullptr;  // where the flag comes, shown or not
 };
 
 Chip player_chip(Object& root) {
@@ -63,6 +67,8 @@ Chip player_chip(Object& root) {
   chip.flag->preserve_aspect = true;
   chip.flag->raycast_target = false;
   flag->object().set_active(false);
+  chip.flag_spot = theme::node(o, "FlagSpot");
+  chip.flag_spot->place({1, 0.5f}, {1, 0.5f}, {-12, 0}, {40, 30});
   return chip;
 }
 
@@ -156,7 +162,13 @@ MainGui* add_games_service(theme::ScreenFrame& frame, LoadLevel* hub) {
 
   Object* game = frame.root;
   auto* exchange = game->add<UploadDBMultiplayer>();
-  game->add<CountryDetector>()->FlagImage = chip.flag;
+  auto* detector = game->add<CountryDetector>();
+  detector->FlagImage = chip.flag;
+  // While the country is looked up, a spinner turns where its flag will be.
+  game->add<ScreenCtrl>();
+  detector->Loading = game->add<LoadingIndicator>();
+  detector->Loading->loadingIndicatorTex = Sprite::load("100percent/Loading");
+  detector->LoadingSpot = chip.flag_spot;
   auto* gui = game->add<MainGui>();
   gui->G_Play_Image = chip.picture;
   gui->LoadLeveGO = hub;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "career/shown_fighter.h"
+#include "fighter/attribute_labels.h"
 #include "fighter/fighter_display.h"
 #include "fighter/fighter_file_read.h"
 #include "fighter/game_modes.h"
@@ -10,9 +12,13 @@
 #include "fighter/wallet_labels.h"
 #include "online/check_online.h"
 #include "online/online_events.h"
+#include "platform/audio/clip.h"
+#include "platform/audio/source.h"
+#include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/button.h"
+#include "progression/boosts.h"
 #include "scenes/loading_cover.h"
 #include "scenes/theme/back_key.h"
 #include "scenes/theme/bars.h"
@@ -24,8 +30,10 @@
 #include "scenes/theme/panels.h"
 #include "scenes/theme/parts.h"
 #include "scenes/theme/screen_frame.h"
+#include "shell/button_feedback.h"
 #include "shell/load_level.h"
 #include "shell/scene_names.h"
+#include "versus/club.h"
 
 namespace zub {
 namespace {
@@ -81,6 +89,11 @@ class LeaguePanel : public Component {
   Text* record_line = nullptr;
   Object* promoted = nullptr;
   Object* relegated = nullptr;
+  AttributeLabels attributes;
+  GlobalPermanentBoost* stock = nullptr;  // the wallet's permanent boosts
+  PlaySingleAudio* success = nullptr;
+  PlaySingleAudio* refusal = nullptr;
+  Object* none_left = nullptr;  // the word shown when no permanent boost is in stock
 
   void Start() override {
     auto& prefs = protected_prefs();
@@ -105,6 +118,9 @@ class LeaguePanel : public Component {
       Load_Saved_PlayerStats_To_GO(record_, kOwn, readers::ShowMultiplayerFighter);
       record_.Weight_Classes();
       display.show(record_);
+      protected_prefs().set_string(keys::Player1, record_.Name);
+      shown_ = true;
+      RecalcStats();
       const std::string name = saves().load_string(tag_path(kOwn, tags::GooglePlayName), record_.ShownName);
       const std::string& style = record_.FightinStyle_String;
       plate.set(name, record_.WeightClassString + (style.empty() ? "" : "  \u00B7  " + style),
@@ -112,9 +128,61 @@ class LeaguePanel : public Component {
     }
   }
 
+  // Spends one permanent boost from the wallet on the online fighter: 1 % more on every attribute.
+  void PermanentBoost() {
+    auto& prefs = protected_prefs();
+    const int in_stock = prefs.get_int(keys::PermanentBoosts);
+    const std::string key = keys::permanent_boost(record_.Name);
+    const auto bought = shown_ ? permanent_boost_bought(prefs.get_int(key), in_stock) : std::nullopt;
+    if (!bought) {
+      if (refusal) refusal->SucessSound();
+      if (none_left) none_left->set_active(true);
+      return;
+    }
+    prefs.set_int(keys::PermanentBoosts, in_stock - 1);
+    if (stock) stock->CalcPermanentBoosts(0);
+    prefs.set_int(key, *bought);
+    if (success) success->SucessSound();
+    RecalcStats();
+  }
+  // The attributes with the permanent boost and the boosts on the fighter file, read afresh.
+  void RecalcStats() {
+    if (!shown_) return;
+    attributes.show(record_, permanent_boost_percent(record_.Name) +
+                                 static_cast<float>(fighter_boosts(files::My_Multiplayer_Fighter)));
+  }
+
  private:
   FighterStats record_;
+  bool shown_ = false;
 };
+
+// The online fighter's attributes in one strip of chips: a glyph, and the figure beneath it.
+AttributeLabels attribute_strip(Object& parent, float width) {
+  AttributeLabels labels;
+  struct Chip {
+    char32_t glyph;
+    Text** value;
+  };
+  const Chip chips[] = {{theme::icon::health, &labels.Health},   {theme::icon::glove, &labels.Power},
+                        {theme::icon::next, &labels.Speed},      {theme::icon::energy, &labels.Stamina},
+                        {theme::icon::defence, &labels.Defence}, {theme::icon::star, &labels.TotalStrength}};
+  constexpr float kChipGap = 4;
+  const float chip_w = (width - 5 * kChipGap) / 6;
+  for (int i = 0; i < 6; ++i) {
+    const bool total = chips[i].value == &labels.TotalStrength;
+    RectTransform* chip = theme::node(parent, "Attribute");
+    chip->place({0, 0.5f}, {0, 0.5f}, {i * (chip_w + kChipGap), 0}, {chip_w, 60});
+    theme::rounded(chip->object(), theme::color::surface * glm::vec4(1, 1, 1, 0.85f), 10)->raycast_target =
+        false;
+    theme::icon_label(chip->object(), chips[i].glyph, 20, total ? theme::color::gold : theme::color::red,
+                      {0, 34, 0, 4});
+    *chips[i].value = theme::label(
+        chip->object(), "", theme::figure(total ? 24 : 22, total ? theme::color::gold : theme::color::text),
+        {2, 4, 2, 26});
+  }
+  return labels;
+}
 
 void event_card(Object& row, const OnlineEvent& e, int index, OnlineEvents* events, float x, glm::vec2 size) {
   Button* card = theme::button(row, theme::ButtonKind::secondary, "", size);
@@ -178,14 +246,38 @@ void register_multiplayer_menu() {
     league->progress.rect->place({0.5f, 0}, {0.5f, 0}, {0, 28}, {360, 26});
     league->record_line =
         theme::label(standing->object(), "", theme::strong(16, theme::color::text_dim), {0, 0, 0, 66});
-    theme::Notice* up = theme::notice(*frame.root, theme::NoticeKind::reward, "PROMOTED",
-                                      "You move up to the next league class.");
-    theme::Notice* down =
-        theme::notice(*frame.root, theme::NoticeKind::hint, "RELEGATED", "Win fights to climb back.");
-    up->object().set_active(false);
-    down->object().set_active(false);
-    league->promoted = &up->object();
-    league->relegated = &down->object();
+
+    // Above the fighter: his attributes, and the button that spends a permanent boost on him.
+    RectTransform* strip = theme::node(*frame.root, "Attributes");
+    // As wide as the room left of the events allows, at most its natural width.
+    const float side_w = std::min(392.0f, units_wide * kFighterX * 2 - 24);
+    strip->anchor_min = strip->anchor_max = {kFighterX, 1};
+    strip->pivot = {0.5f, 1};
+    strip->position = {0, -112};
+    strip->size = {side_w, 60};
+    league->attributes = attribute_strip(strip->object(), side_w);
+    RectTransform* boost_at = theme::node(*frame.root, "PermanentBoost");
+    boost_at->anchor_min = boost_at->anchor_max = {kFighterX, 1};
+    boost_at->pivot = {0.5f, 1};
+    boost_at->position = {0, -182};
+    boost_at->size = {side_w, 52};
+    const float boost_w = side_w - 96;
+    Button* boost = theme::button(boost_at->object(), theme::ButtonKind::reward, "PERMANENT BOOST",
+                                  {boost_w, 52}, theme::icon::rage);
+    boost->object().get<RectTransform>()->place({0, 0.5f}, {0, 0.5f}, {0, 0}, {boost_w, 52});
+    ZUB_ACTION(boost, LeaguePanel, league, PermanentBoost);
+    theme::label(boost_at->object(), "IN STOCK", theme::strong(13, theme::color::text_dim),
+                 {boost_w + 8, 34, 0, 0});
+    Text* in_stock =
+        theme::label(boost_at->object(), "0", theme::figure(30, theme::color::gold), {boost_w + 8, 0, 0, 16});
+    league->stock = in_stock->object().add<GlobalPermanentBoost>();
+    game->add<AudioSource>();
+    league->success = game->add<PlaySingleAudio>();
+    league->success->SoundFile = AudioClip::load("Sounds/Ready");
+    Object* beep = scene.create("Refusal");
+    beep->add<AudioSource>();
+    league->refusal = beep->add<PlaySingleAudio>();
+    league->refusal->SoundFile = AudioClip::load("Sounds/Beep");
 
     // The events fill the room right of the fighter in two rows; a narrow screen gets narrower cards.
     auto* events = game->add<OnlineEvents>();
@@ -214,6 +306,14 @@ void register_multiplayer_menu() {
     events->refusal->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 100}, {420, 30});
     events->refusal->style.align = {1, 0.5f};
 
+    // Developers may wipe every save from here, to play the online side as a new player would.
+    if (input().developer_keys()) {
+      Button* wipe = theme::button(*frame.root, theme::ButtonKind::secondary, "RESET SAVES", {200, 56},
+                                   theme::icon::warning);
+      wipe->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-364, 32}, {200, 56});
+      ZUB_ACTION_WITH(wipe, LoadLevel, hub, LoadLevelFunc, std::string(scene_names::ResetSaves));
+    }
+
     // Offline, the events give way to a word on the missing connection.
     RectTransform* offline = theme::panel(*frame.root, {560, 200}, "NO CONNECTION");
     offline->place({1, 0.5f}, {1, 0.5f}, {-60, 0}, {560, 200});
@@ -225,6 +325,20 @@ void register_multiplayer_menu() {
     gate->OfflineGO = {&offline->object()};
     gate->NoInternetBorderGO = &offline->object();
     gate->OnlineGO = {&grid->object(), &enter->object()};
+
+    // The notices come last, over everything else.
+    theme::Notice* up = theme::notice(*frame.root, theme::NoticeKind::reward, "PROMOTED",
+                                      "You move up to the next league class.");
+    theme::Notice* down =
+        theme::notice(*frame.root, theme::NoticeKind::hint, "RELEGATED", "Win fights to climb back.");
+    up->object().set_active(false);
+    down->object().set_active(false);
+    league->promoted = &up->object();
+    league->relegated = &down->object();
+    theme::Notice* none = theme::notice(*frame.root, theme::NoticeKind::hint, "NO PERMANENT BOOSTS",
+                                        "You have no permanent boost left. The store sells them.");
+    none->object().set_active(false);
+    league->none_left = &none->object();
   });
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/movie_scene.h"
 #include "scenes/multiplayer_menu.h"
 #include "scenes/multiplayer_selection.h"
+#include "scenes/reset_saves_scene.h"
 #include "scenes/store_scene.h"
 #include "scenes/versus_scenes.h"
 
@@ -21,6 +22,7 @@ namespace zub {
 void register_scenes() {
   register_tutorial_scene();
   register_empty_scene();
+  register_reset_saves_scene();
   register_main_menu();
   register_customization();
   register_movie_scene();

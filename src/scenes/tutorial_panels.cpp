@@ -16,6 +16,7 @@
 #include "scenes/theme/palette.h"
 #include "scenes/theme/panels.h"
 #include "scenes/theme/parts.h"
+#include "shell/object_switches.h"
 #include "tutorial/tutorial_script.h"
 
 namespace zub {
@@ -63,6 +64,10 @@ Card card(Object& screen, const char* name, const std::string& title, const std:
   if (skippable) {
     c.skip = theme::button(face->object(), theme::ButtonKind::secondary, "SKIP", {140, 64});
     c.skip->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-236, 22}, {140, 64});
+    // A skipped lesson's card goes too; its end routine shows the next one.
+    auto* hide = c.skip->object().add<HideGameObject>();
+    hide->GameObjectToHide = c.root;
+    ZUB_ACTION(c.skip, HideGameObject, hide, HideThisGO);
   }
   c.root->set_active(false);
   return c;
@@ -177,7 +182,7 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
   // Lesson 5: the guard.
   Card block = card(screen, "Lesson5", "BLOCK",
                     "He is coming for you now. Hold the stick and put a second finger down to raise your "
-                    "guard. Block three of his blows.",
+                    "guard. Two blows break it: lift the finger and raise it again. Block three.",
                     Gesture::block, "Space", "START", false);
   t.Next_Event_Block_GO = block.root;
   ZUB_ACTION(block.go, TutorialScript, &t, Start_Blocking_Event);
@@ -198,12 +203,14 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
            Gesture::tap_fast, "1, then J", "START", false);
   t.NextEvent_ClinchGO = clinch.root;
   ZUB_ACTION(clinch.go, TutorialScript, &t, Start_Clinch_Event);
+  cards.clinch_start = clinch.go;
   Card knee = card(screen, "Lesson7", "KNEES IN THE CLINCH",
                    "This time the button grabs his neck and drives knees into him. Tap the bar to keep him "
                    "there.",
                    Gesture::tap_fast, "1, then J", "START", false);
   t.Knee_Clinch_Border_GO = knee.root;
   ZUB_ACTION(knee.go, TutorialScript, &t, Start_Clinch_Event_Activ);
+  cards.knee_start = knee.go;
   Card takedown =
       card(screen, "Lesson8", "TAKEDOWN",
            "Press the takedown button and win the bar to put him on the canvas. On top, tap to strike "
@@ -211,6 +218,7 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
            Gesture::button, "1, then J  1 2 3", "START", false);
   t.Next_Event_Ground = takedown.root;
   ZUB_ACTION(takedown.go, TutorialScript, &t, Start_Ground_Tackle_Event);
+  cards.takedown_start = takedown.go;
   Card bottom = card(screen, "Lesson9", "ESCAPE FROM THE BOTTOM",
                      "Now he takes you down. Strike back from below, press an escape button and win the bar "
                      "to get back to your feet.",

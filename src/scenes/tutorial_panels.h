@@ -12,6 +12,7 @@ class TutorialScript;
 struct TutorialCards {
   Button* specials_start = nullptr;  // the special-move lesson's start
   Button* block_start = nullptr;     // the blocking lesson's
+  Button *clinch_start = nullptr, *knee_start = nullptr, *takedown_start = nullptr;
 };
 
 TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t);

@@ -6,6 +6,7 @@
 #include "fight/corner_mini_game.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
+#include "fight/look_at_script.h"
 #include "fight/tackle.h"
 #include "fight/touch_panels.h"
 #include "fight/touch_script.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "scenes/fight_scene_parts.h"
 #include "scenes/theme/back_key.h"
 #include "scenes/theme/buttons.h"
@@ -38,7 +40,8 @@ namespace zub {
 namespace {
 
 // The fighters face each other in the middle of the gym's ring, in reach of a step.
-constexpr glm::vec3 kPlayerAt{-0.8f, 1, 0.8f}, kOpponentAt{0.8f, 1, -0.8f};
+// Within clinch range (under 1.5 m), since the grappling lessons give the stick no part.
+constexpr glm::vec3 kPlayerAt{-0.5f, 1, 0.5f}, kOpponentAt{0.5f, 1, -0.5f};
 constexpr float kPlayerYaw = 135, kOpponentYaw = -45;
 constexpr glm::vec3 kCriticalPlayer{0.6f, 1, -0.6f}, kCriticalOpponent{-0.6f, 1, 0.6f};
 
@@ -53,6 +56,13 @@ class OnlyCamera : public Component {
     keep->set_active(true);
   }
 };
+
+// The first special button says what the lesson's move is.
+void relabel(Button& button, const char* word, char32_t glyph) {
+  int texts = 0;
+  for (Object* child : button.object().children())
+    if (auto* text = child->get<Text>()) text->text = texts++ == 0 ? word : theme::icon::text(glyph);
+}
 
 Object* mark(Scene& scene, const char* name, glm::vec3 at) {
   Object* o = scene.create(name);
@@ -149,6 +159,9 @@ void build(Scene& scene) {
   p.hud.clock_plate->set_active(false);
   p.hud.skip->object().set_active(false);
   scene.create("OnlyFightCamera")->add<OnlyCamera>()->keep = &p.camera->object();
+  // The walk to the centre turns the facing on in a fight; here the fighters start in the centre.
+  p.player.look->set_enabled(true);
+  p.opponent.look->set_enabled(true);
   p.player.root->set_position(kPlayerAt);
   p.player.root->set_euler_angles({0, kPlayerYaw, 0});
   p.opponent.root->set_position(kOpponentAt);
@@ -219,6 +232,15 @@ void build(Scene& scene) {
   const TutorialCards cards = build_tutorial_panels(screen, *t);
   // He keeps his guard down in the blocking lesson, so that he attacks.
   cards.block_start->add_action("Tutorial.OpponentAttacks", [t] { t->seams.computer_never_defends(); });
+  Button* first = p.player.input->SuperPunchBtn[0];
+  cards.specials_start->add_action("Tutorial.NameTheButton",
+                                   [first] { relabel(*first, "SPECIAL", theme::icon::glove); });
+  cards.clinch_start->add_action("Tutorial.NameTheButton",
+                                 [first] { relabel(*first, "CLINCH", theme::icon::versus); });
+  cards.knee_start->add_action("Tutorial.NameTheButton",
+                               [first] { relabel(*first, "KNEES", theme::icon::power); });
+  cards.takedown_start->add_action("Tutorial.NameTheButton",
+                                   [first] { relabel(*first, "TAKEDOWN", theme::icon::takedown); });
   cards.specials_start->add_action("Tutorial.ShowSpecialButtons", [input = p.player.input] {
     for (int i : {0, 1}) input->buttons.stand_up[static_cast<std::size_t>(i)].shown = true;
   });

@@ -23,5 +23,7 @@ inline constexpr std::string_view Zub_GameScene = "Zub_GameScene";
 inline constexpr std::string_view EmptyScene = "EmptyScene";
 inline constexpr std::string_view Customization = "Customization";
 inline constexpr std::string_view Tutorial = "Tutorial";
+inline constexpr std::string_view MovieScene = "MovieScene";
+inline constexpr std::string_view ResetSaves = "ResetSaves";  // developers only
 
 }  // namespace zub::scene_names

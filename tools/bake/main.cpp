@@ -20,6 +20,7 @@
 #include "output_folder.h"
 #include "overlays.h"
 #include "platform/resources/content_file.h"
+#include "scaled.h"
 #include "shorts.h"
 #include "sound/bake_sounds.h"
 #include "surface_maps.h"
@@ -131,6 +132,7 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   report("models", models_start);
   bake_flags(content, flags, out);
   bake_logos(content, out);
+  bake_scaled_pictures(content, out);
   bake_intro(content, out);
   const auto venues_start = Clock::now();
   bake_venues(content, out);

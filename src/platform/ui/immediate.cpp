@@ -1,6 +1,7 @@
 #include "platform/ui/immediate.h"
 
 #include "platform/input/input.h"
+#include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/ui_system.h"
@@ -55,10 +56,24 @@ bool Immediate::button(std::string_view action, const Rect& r, std::string_view 
   return clicked;
 }
 
+void Immediate::image(const std::array<glm::vec2, 4>& corners, std::shared_ptr<Sprite> sprite) {
+  if (!sprite || !sprite->texture) return;
+  Command c{{}, {1, 1, 1, 1}, {}, {}, std::move(sprite), {}};
+  for (std::size_t i = 0; i < corners.size(); ++i) c.corners[i] = corners[i] * scale();
+  commands_.push_back(std::move(c));
+}
+
 void Immediate::draw(Painter& painter) {
   const glm::ivec2 size = painter.size();
   painter.set_clip({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
   for (auto& c : commands_) {
+    if (c.sprite) {
+      const glm::vec4 uv = c.sprite->uv;
+      const Vertex2D bl{c.corners[0], {uv.x, uv.y}, c.color}, br{c.corners[1], {uv.z, uv.y}, c.color},
+          tr{c.corners[2], {uv.z, uv.w}, c.color}, tl{c.corners[3], {uv.x, uv.w}, c.color};
+      painter.triangles({bl, br, tr, bl, tr, tl}, c.sprite->texture.get());
+      continue;
+    }
     if (c.text.empty()) {
       painter.quad(c.rect, c.color);
       continue;

@@ -4,6 +4,8 @@
 // 1280 x 720 screen scaled by the window height, from the bottom left.
 #include <glm/glm.hpp>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 namespace zub {
 
 class Painter;
+struct Sprite;
 
 class Immediate {
  public:
@@ -22,6 +25,9 @@ class Immediate {
   // True in the frame in which a finger that went down on it lifts over it. The action names it for
   // the driver, as a bound button's does.
   bool button(std::string_view action, const Rect& r, std::string_view label);
+  // A picture stretched over any four corners (bottom left, bottom right, top right, top left), so
+  // that it can be turned.
+  void image(const std::array<glm::vec2, 4>& corners, std::shared_ptr<Sprite> sprite);
 
   // What was shown this frame, in window pixels, for the driver.
   struct Label {
@@ -45,6 +51,8 @@ class Immediate {
     glm::vec4 color;
     std::string text;
     TextStyle style;
+    std::shared_ptr<Sprite> sprite;  // with the corners below, in pixels; the rect is then unused
+    std::array<glm::vec2, 4> corners{};
   };
   float scale() const;
   Rect to_pixels(const Rect& r) const;
