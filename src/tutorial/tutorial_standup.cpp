@@ -78,7 +78,8 @@ void TutorialScript::TutorialBodyPunches() {
 }
 
 void TutorialScript::PressedSuperPunch() {
-  if (Super_Punch_Bool) return;  // the button goes on to carry the later lessons' moves
+  // Only in its own lesson: the button goes on to carry the later lessons' moves, skipped or not.
+  if (Super_Punch_Bool || !Special_Move_GRP || !Special_Move_GRP->active_self()) return;
   if (InputScript* input = player_input()) {
     input->buttons.stand_up[0].kind = SpecialKind::punch;
     input->buttons.stand_up[0].punch_id = 0;
@@ -87,7 +88,7 @@ void TutorialScript::PressedSuperPunch() {
 }
 
 void TutorialScript::PressedSuperKick1() {
-  if (Super_Kick_Bool) return;
+  if (Super_Kick_Bool || !Special_Move_GRP || !Special_Move_GRP->active_self()) return;
   if (InputScript* input = player_input()) {
     input->buttons.stand_up[1].kind = SpecialKind::kick;
     input->buttons.stand_up[1].kick_id = 0;
