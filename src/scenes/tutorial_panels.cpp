@@ -24,7 +24,8 @@ namespace {
 
 constexpr glm::vec2 kCard{820, 330};
 constexpr glm::vec2 kHint{680, 300};
-constexpr float kCardLift = 24;  // above the bottom edge, below the fighters' heads and bodies
+constexpr float kHintDrop = 116;  // below the fighters' bars
+constexpr float kCardLift = 24;   // above the bottom edge, below the fighters' heads and bodies
 
 struct Card {
   Object* root = nullptr;
@@ -45,10 +46,14 @@ void key_chip(Object& parent, const std::string& keys, glm::vec2 at) {
 // the bottom right.
 Card card(Object& screen, const char* name, const std::string& title, const std::string& text,
           Gesture gesture, const std::string& keys, const char* go_word, bool skippable,
-          glm::vec2 size = kCard) {
+          glm::vec2 size = kCard, bool high = false) {
   Card c;
   RectTransform* holder = theme::node(screen, name);
-  holder->place({0.5f, 0}, {0.5f, 0}, {0, kCardLift}, size);
+  // A hint stands high, under the bars, so the fighters it talks about stay in view below it.
+  if (high)
+    holder->place({0.5f, 1}, {0.5f, 1}, {0, -kHintDrop}, size);
+  else
+    holder->place({0.5f, 0}, {0.5f, 0}, {0, kCardLift}, size);
   c.root = &holder->object();
   RectTransform* face = theme::panel(*c.root, size, title);
   face->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
@@ -100,7 +105,7 @@ Object* goals(Object& screen, const char* name, const std::vector<std::pair<char
 // A hint that holds the game: its words and the button that lets it go on.
 Button* hint(Object& screen, const char* name, const std::string& title, const std::string& text,
              Gesture gesture, const std::string& keys, Object*& root) {
-  Card c = card(screen, name, title, text, gesture, keys, "CONTINUE", false, kHint);
+  Card c = card(screen, name, title, text, gesture, keys, "CONTINUE", false, kHint, true);
   root = c.root;
   return c.go;
 }
