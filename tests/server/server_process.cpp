@@ -72,7 +72,12 @@ void ServerProcess::kill_now(int signal) {
   if (pid_ <= 0) return;
   ::kill(pid_, signal);
   int status = 0;
-  waitpid(pid_, &status, 0);
+  // A server that does not stop within five seconds is ended, so a test never hangs on it.
+  for (int i = 0; i < 500 && waitpid(pid_, &status, WNOHANG) == 0; ++i) usleep(10000);
+  if (waitpid(pid_, &status, WNOHANG) == 0) {
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+  }
   pid_ = -1;
 }
 
