@@ -61,23 +61,7 @@ void build(Scene& scene, bool online) {
 
   float top = 0;
   if (!online) {
-    theme::TabStrip* tabs = theme::tab_strip(panel, {"LIGHT", "MIDDLE", "HEAVY"}, 0, w);
-    tabs->object().get<RectTransform>()->place({0.5f, 1}, {0.5f, 1}, {0, 0}, {w, 60});
-    tabs->on_select = [screen](int c) {
-      if (screen->WeightClass_Counter != c) screen->ChangeWeightClass(c);
-    };
-    screen->on_weight_class = [tabs](int c) {
-      if (tabs->selected() != c) tabs->Select(c);
-    };
-    // The arrows step through the class's fighters, on both sides of the stage.
-    Button* left = theme::icon_button(*s.frame.root, theme::icon::previous, "PREVIOUS FIGHTER", {72, 72});
-    left->object().get<RectTransform>()->place({0, 0.5f}, {0, 0.5f}, {store_parts::kMargin, -20}, {72, 72});
-    ZUB_ACTION(left, Abillity_Script, screen, Player1SwipeL);
-    const float units_wide = 720 * theme::screen_aspect();
-    Button* right = theme::icon_button(*s.frame.root, theme::icon::next, "NEXT FIGHTER", {72, 72});
-    right->object().get<RectTransform>()->place(
-        {0, 0.5f}, {0, 0.5f}, {units_wide - w - 2 * store_parts::kMargin - 72 - 8, -20}, {72, 72});
-    ZUB_ACTION(right, Abillity_Script, screen, Player1SwipeR);
+    store_parts::fighter_browsing(s, panel, w, 60, screen, "Abillity_Script");
     top = 74;
   }
   top += attributes_parts::attribute_rows(*screen, panel, w, top) + 4;

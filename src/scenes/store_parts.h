@@ -8,9 +8,14 @@
 #include "fighter/fighter_display.h"
 #include "fighter/fighter_stats.h"
 #include "platform/scene/component.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/theme/buttons.h"
 #include "scenes/theme/fighter_plate.h"
 #include "scenes/theme/fighter_stage.h"
+#include "scenes/theme/icons.h"
 #include "scenes/theme/screen_frame.h"
+#include "scenes/theme/tabs.h"
 
 namespace zub {
 
@@ -55,6 +60,31 @@ struct Screen {
 // `top` reserves that much room under the header, across the whole width, for a strip of tabs.
 Screen screen(Scene& scene, const std::string& title, const std::string& back_to, bool show_silver = true,
               float top = 0);
+
+// The weight-class tabs across the panel's top, and the arrows on both sides of the stage that step
+// through the class's fighters: for a screen that shows one of the player's own fighters. `Browser` has
+// WeightClass_Counter, ChangeWeightClass(c), on_weight_class and Player1SwipeL/R; `type` names its
+// actions.
+template <class Browser>
+void fighter_browsing(Screen& s, Object& panel, float w, float tabs_height, Browser* screen,
+                      const char* type) {
+  theme::TabStrip* tabs = theme::tab_strip(panel, {"LIGHT", "MIDDLE", "HEAVY"}, 0, w);
+  tabs->object().template get<RectTransform>()->place({0.5f, 1}, {0.5f, 1}, {0, 0}, {w, tabs_height});
+  tabs->on_select = [screen](int c) {
+    if (screen->WeightClass_Counter != c) screen->ChangeWeightClass(c);
+  };
+  screen->on_weight_class = [tabs](int c) {
+    if (tabs->selected() != c) tabs->Select(c);
+  };
+  Button* left = theme::icon_button(*s.frame.root, theme::icon::previous, "PREVIOUS FIGHTER", {72, 72});
+  left->object().template get<RectTransform>()->place({0, 0.5f}, {0, 0.5f}, {kMargin, -20}, {72, 72});
+  left->add_action(action_name(type, "Player1SwipeL"), [screen] { screen->Player1SwipeL(); });
+  const float units_wide = 720 * theme::screen_aspect();
+  Button* right = theme::icon_button(*s.frame.root, theme::icon::next, "NEXT FIGHTER", {72, 72});
+  right->object().template get<RectTransform>()->place(
+      {0, 0.5f}, {0, 0.5f}, {units_wide - w - 2 * kMargin - 72 - 8, -20}, {72, 72});
+  right->add_action(action_name(type, "Player1SwipeR"), [screen] { screen->Player1SwipeR(); });
+}
 
 // The refusal sound on an object of its own, and a sound that a store plays on its own object.
 Object* refusal_sound(Object& game);
