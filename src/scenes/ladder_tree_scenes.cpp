@@ -3,14 +3,12 @@
 // to give the ladder up.
 #include <fmt/format.h>
 
-#include "fighter/wallet_labels.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/fighter_stage.h"
+#include "scenes/fighter_choice.h"
 #include "scenes/ladder_tabs.h"
-#include "scenes/loading_cover.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/palette.h"
@@ -34,6 +32,7 @@ struct Tree {
   ChallengeScript* script = nullptr;
   Object* area = nullptr;  // below the tabs
   FighterStage stage;      // the challenge's only
+  GroupTabs tabs;
 };
 
 Text* text_in(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
@@ -64,26 +63,20 @@ Tree tree_frame(Scene& scene, bool tournament) {
   Tree t;
   // The challenge's fighter stands beside his ladder; the bracket fills the screen.
   if (!tournament) t.stage = fighter_stage(scene);
-  t.frame = screen_frame(scene, tournament ? "TOURNAMENT" : "CHALLENGE", {.behind_3d = !tournament});
-  Object* controller = scene.create("Ladder");
-  auto* hub = controller->add<LoadLevel>();
-  auto* back_hub = controller->add<LoadLevel>();
-  const LoadingCover cover = add_loading_cover(scene);
-  cover.attach(*hub);
-  cover.attach(*back_hub);
-  ZUB_ACTION(t.frame.back, LoadLevel, back_hub, LoadLevelFunc, "MainMenu");
-  t.frame.wallet.gold->object().add<GlobalGoldScript>();
-  t.script = controller->add<ChallengeScript>();
+  const MenuScreen screen =
+      menu_screen(scene, tournament ? "TOURNAMENT" : "CHALLENGE", "Ladder", {.behind_3d = !tournament});
+  t.frame = screen.frame;
+  t.script = screen.controller->add<ChallengeScript>();
   t.script->tournament = tournament;
-  t.script->hub = hub;
+  t.script->hub = screen.hub;
   Object& body = t.frame.body->object();
-  const GroupTabs tabs = group_tabs(body, 600, 0);
-  for (const GroupTab& tab : tabs.tabs) {
+  t.tabs = group_tabs(body, 600, 0);
+  for (const GroupTab& tab : t.tabs.tabs) {
     const GameMode mode = tournament ? tournament_mode(tab.group) : challenge_mode(tab.group);
     ZUB_ACTION_WITH(tab.button, ChallengeScript, t.script, ChangeGameMode,
                     std::string(game_mode_info(mode).name));
   }
-  t.script->ShowGroup = tabs.look();
+  t.script->ShowGroup = t.tabs.look();
   t.area = &filler(body, "Tree", {0, 0, 0, kTabsHeight})->object();
   t.script->Empty_Text =
       text_in(*t.area, "Empty", {0.5f, 0.5f}, {0, 0}, {600, 80}, theme::body(24, color::text_dim));
@@ -120,6 +113,11 @@ void ladder(Scene& scene) {
   Tree t = tree_frame(scene, false);
   auto* yours = scene.create("Your fighter")->add<Show_Your_Fighter>();
   yours->Player1.anchor = fighter_spot(scene, t.stage, {0.15f, 0.36f}, 15);
+  yours->Player1.size = side_display_size(kDisplaySize);
+  // Another group's tab shows that group's entered fighter.
+  for (const GroupTab& tab : t.tabs.tabs)
+    ZUB_ACTION_WITH(tab.button, Show_Your_Fighter, yours, CheckGameMode,
+                    std::string(game_mode_info(challenge_mode(tab.group)).name));
   RectTransform* frame = node(*t.area, "Ladder");
   frame->anchor_min = {0.5f, 0};
   frame->anchor_max = {0.5f, 1};

@@ -1,7 +1,5 @@
 #include "versus/challenge_selection.h"
 
-#include "fighter/roster.h"
-#include "fighter/templates.h"
 #include "platform/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
@@ -26,7 +24,7 @@ std::vector<FighterStats> offered_fighters(GameMode mode, const std::vector<Figh
   return offered;
 }
 
-void ChallengeSelection::Start() {
+void ChallengeSelection::StartChallange() {
   auto mode = current_game_mode();
   const auto kind = tournament ? GameModeKind::tournament : GameModeKind::challenge;
   if (!mode || game_mode_info(*mode).kind != kind || !versus_content().group(*ladder_group(*mode)))
@@ -40,7 +38,7 @@ void ChallengeSelection::CheckGameMode(std::string GameModeString) {
   if (!mode_ || !ladder_group(*mode_)) return;
   if (ShowGroup) ShowGroup(*ladder_group(*mode_));
   if (ShowRunning) ShowRunning(ladder_running(game_mode_info(*mode_)));
-  All_Avaible_In_This_Category = offered_fighters(*mode_, load_roster(templates().fighters));
+  All_Avaible_In_This_Category = offered_fighters(*mode_, YourFighters);
   roster = {};
   roster.classes[0] = All_Avaible_In_This_Category;
   WeightClass_Counter = 0;
