@@ -44,13 +44,15 @@ Text* text_at(Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, co
   return t;
 }
 
-// A reward: its figure over its word, in a column of its own.
+// A reward: its figure over its word, in a column of its own (the figure's parent).
 Text* reward_column(Object& row, const char* word, glm::vec4 tone) {
   RectTransform* column = node(row, word);
-  column->place({1, 0}, {1, 0}, {0, 0}, {90, 70});
-  text_at(column->object(), {1, 0}, {-20, 34}, {90, 36}, figure(34, tone), 1)->object().set_name("Figure");
+  column->place({1, 0}, {1, 0}, {0, 0}, {110, 70});
+  Text* amount = label(column->object(), "", figure(34, tone), {0, 34, 20, 0});
+  amount->style.align = {1, 0.5f};
+  amount->raycast_target = false;
   text_at(column->object(), {1, 0}, {-20, 12}, {90, 22}, strong(15, color::text_dim), 1)->text = word;
-  return column->object().descendant("Figure")->get<Text>();
+  return amount;
 }
 
 // The row template: a raised card with the category's badge, title, words, count, bar and rewards.
