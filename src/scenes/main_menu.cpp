@@ -85,6 +85,8 @@ class MainMenuFighter : public Component {
     // A damaged file is logged by the reader; the fighter shows the template's values past the damage.
     Load_Saved_PlayerStats_To_GO(record_, name, readers::Career);
     record_.Weight_Classes();
+    // The file's style text is the first start's until the style is derived, as the career shows it.
+    record_.Fighting_Style();
     display.show(record_);
     plate.set(record_.ShownName + " " + record_.Surname,
               record_.WeightClassString + "  \u00B7  " + record_.FightinStyle_String, record_.CountryName);
