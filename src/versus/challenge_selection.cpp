@@ -58,13 +58,23 @@ void ChallengeSelection::ChangeGameMode(std::string GameModeString) {
   CheckGameMode(std::move(GameModeString));
 }
 
+std::vector<std::string>& ChallengeSelection::Fisher_Yates_CardDeck_Shuffle(std::vector<std::string>& aList,
+                                                                            Random& random) {
+  const int n = static_cast<int>(aList.size());
+  for (int i = 0; i < n; ++i)
+    std::swap(aList[static_cast<std::size_t>(i)], aList[static_cast<std::size_t>(random.range(i, n))]);
+  return aList;
+}
+
 void ChallengeSelection::Save_Player_When_Click_On_Start() {
   if (!mode_) return;
   const GameModeInfo& info = game_mode_info(*mode_);
   const GroupContent* group = versus_content().group(*ladder_group(*mode_));
   if (!ladder_running(info)) {
     if (!shown || !group) return;
-    enter_ladder(info, Script_Prefab_Player1.Name, *group, random());
+    std::vector<std::string> draw = group->pool;
+    if (info.kind == GameModeKind::tournament) Fisher_Yates_CardDeck_Shuffle(draw, random());
+    enter_ladder(info, Script_Prefab_Player1.Name, draw);
   }
   if (!hub) return;
   if (info.kind == GameModeKind::tournament)

@@ -10,6 +10,7 @@
 namespace zub {
 
 class Button;
+class Random;
 
 class ChallengeSelection : public FighterCarousel {
  public:
@@ -27,6 +28,10 @@ class ChallengeSelection : public FighterCarousel {
   // A group tab: stores the mode and offers that group's fighters.
   void ChangeGameMode(std::string GameModeString);
   void Save_Player_When_Click_On_Start();
+
+  // Shuffles in place and returns the list: each position i swaps with one drawn from i to the end.
+  static std::vector<std::string>& Fisher_Yates_CardDeck_Shuffle(std::vector<std::string>& aList,
+                                                                 Random& random);
 
  private:
   std::optional<GameMode> mode_;

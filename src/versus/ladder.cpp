@@ -63,18 +63,9 @@ std::vector<const FighterStats*> stored_opponents(const GameModeInfo& info, std:
   return list;
 }
 
-void card_deck_shuffle(std::vector<std::string>& names, Random& random) {
-  const int n = static_cast<int>(names.size());
-  for (int i = 0; i < n; ++i)
-    std::swap(names[static_cast<std::size_t>(i)], names[static_cast<std::size_t>(random.range(i, n))]);
-}
-
-void enter_ladder(const GameModeInfo& info, std::string_view fighter, const GroupContent& group,
-                  Random& random) {
+void enter_ladder(const GameModeInfo& info, std::string_view fighter, const std::vector<std::string>& pool) {
   saves().save(tag_path(info.ladder_file, tags::Name), fighter);
   if (info.kind != GameModeKind::tournament) return;
-  std::vector<std::string> pool = group.pool;
-  card_deck_shuffle(pool, random);
   const std::string file = opponents_file(info);
   for (std::size_t k = 1; k <= pool.size(); ++k) saves().remove(tag_path(file, fmt::format("Name{}", k)));
   for (std::size_t k = 1; k <= std::min<std::size_t>(pool.size(), kTournamentOpponents); ++k) {

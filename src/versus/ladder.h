@@ -46,13 +46,10 @@ std::vector<const FighterStats*> stored_opponents(const GameModeInfo& info, std:
                                                   std::string_view dummy,
                                                   const TemplateFolder<FighterStats>& fighters);
 
-// Enters `fighter` into the mode's ladder; a tournament also shuffles the pool and stores its first
-// seven as the draw (deleting any older draw first).
-void enter_ladder(const GameModeInfo& info, std::string_view fighter, const GroupContent& group,
-                  Random& random);
-
-// Shuffles in place: each position i swaps with one drawn from i to the end.
-void card_deck_shuffle(std::vector<std::string>& names, Random& random);
+// Enters `fighter` into the mode's ladder; a tournament also stores the first seven of the shuffled
+// pool as the draw, deleting as many older draw tags as the pool holds first.
+void enter_ladder(const GameModeInfo& info, std::string_view fighter,
+                  const std::vector<std::string>& shuffled_pool);
 
 // The stage reached (0 when missing), and whether the mode's ladder runs.
 int ladder_stage(const GameModeInfo& info);

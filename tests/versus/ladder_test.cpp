@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/ui/text.h"
 #include "versus/challenge_script.h"
+#include "versus/challenge_selection.h"
 #include "versus/ladder.h"
 #include "versus/versus_content.h"
 
@@ -73,9 +74,9 @@ TEST_F(LadderFiles, EnteringATournamentDrawsSevenAndAStandInTakesThePlayersPlace
   const std::string old = tag_path(opponents_file(info), "Name9");
   save_files().save(old, "Old");
   save_files().save(tag_path(info.stage_file, tags::Stage), 1);
-  GroupContent group{{}, "Dummy", {"A", "B", "C", "D", "E", "F", "G", "Me", "Ghost"}};
+  std::vector<std::string> pool{"A", "B", "C", "D", "E", "F", "G", "Me", "Ghost"};
   Random random(3);
-  enter_ladder(info, "Me", group, random);
+  enter_ladder(info, "Me", ChallengeSelection::Fisher_Yates_CardDeck_Shuffle(pool, random));
   EXPECT_TRUE(ladder_running(info));
   EXPECT_FALSE(save_files().exists(old));
   EXPECT_EQ(ladder_stage(info), 1);  // the stage file is not touched
@@ -138,7 +139,7 @@ TEST_F(LadderFiles, TheBracketSendsTheStrongerOnTheSecondOnATieAndNamesOnlyTheRo
 TEST(Ladder, TheShuffleKeepsEveryName) {
   std::vector<std::string> names{"a", "b", "c", "d", "e", "f", "g", "h", "i"};
   Random random(11);
-  card_deck_shuffle(names, random);
+  ChallengeSelection::Fisher_Yates_CardDeck_Shuffle(names, random);
   std::vector<std::string> sorted = names;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h", "i"}));
