@@ -146,7 +146,7 @@ void RewardSystem::CheckForAvailableReward() {
   for (std::size_t i = 0; i < Claim_RewardButtons.size(); ++i) {
     if (Claim_RewardButtons[i]) Claim_RewardButtons[i]->interactable = false;
     if (i < Claim_Texts.size() && Claim_Texts[i])
-      Claim_Texts[i]->text = static_cast<int>(i) < ClaimedRewardsCount ? "CLAIMED" : "";
+      Claim_Texts[i]->text = static_cast<int>(i) < ClaimedRewardsCount ? "Claimed" : "";
   }
   const std::int64_t days = days_between(LastClaimedRewardDateTime, ActiveDateTime);
   if (days >= 2) {
