@@ -30,10 +30,13 @@ struct BodyWeight {
 };
 BodyWeight body_weight(float value, bool middleweight);
 
-// The height slider, 0 to 1, from the tallest down, in centimetres; `last` when no flag is set. The
-// lightweight loses 15 cm over the slider, the middleweight 20 and the heavyweight 10.
+// The height slider, 0 to 1, from the tallest down, in centimetres; `last` when no flag is set. Over
+// the slider's length the middleweight loses 20 cm and the heavyweight 10; the lightweight loses 15
+// when the slider is dragged and 10 when its bar is stepped, which its two controls have always done.
 inline constexpr float kTallest = 195;
-float body_height(float value, const WeightFlags& flags, float last);
+enum class HeightControl { dragged, stepped };
+float body_height(float value, const WeightFlags& flags, float last,
+                  HeightControl control = HeightControl::dragged);
 // What is written: the centimetres with their fraction cut off.
 inline int stored_height(float centimetres) { return static_cast<int>(centimetres); }
 // The body's scale for a height, the reference height's being 1.

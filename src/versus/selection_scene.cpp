@@ -429,6 +429,10 @@ void SelectionScene::SelectWeightClass_player2(int k) {
   Player2SwipeR();
 }
 
+void SelectionScene::SaveMultiplayerOppoenentStrenght(int StrenghtInt) {
+  saves().save(tag_path(files::OpponentStrenght, tags::OpponentStrenght), StrenghtInt);
+}
+
 std::vector<Object*> SelectionScene::shown_models() const {
   std::vector<Object*> models;
   for (Object* body : {Player1.body, Player2.body})
