@@ -52,7 +52,7 @@ class Customize_Body : public Component {
  private:
   Material* skin() const;
   void set_shape(int index, float weight) const;
-  void set_height(float value, editor::HeightControl control);
+  void set_height(float value);
 };
 
 }  // namespace zub

@@ -18,10 +18,10 @@ BodyWeight body_weight(float value, bool middleweight) {
   return w;
 }
 
-float body_height(float value, const WeightFlags& flags, float last, HeightControl control) {
+float body_height(float value, const WeightFlags& flags, float last) {
   // Centimetres lost over the slider's length; a later flag overrides an earlier one.
   float range = -1;
-  if (flags.light) range = control == HeightControl::dragged ? 15 : 10;
+  if (flags.light) range = 15;
   if (flags.middle) range = 20;
   if (flags.heavy) range = 10;
   return range < 0 ? last : kTallest - range * value;

@@ -30,13 +30,12 @@ struct BodyWeight {
 };
 BodyWeight body_weight(float value, bool middleweight);
 
-// The height slider, 0 to 1, from the tallest down, in centimetres; `last` when no flag is set. Over
-// the slider's length the middleweight loses 20 cm and the heavyweight 10; the lightweight loses 15
-// when the slider is dragged and 10 when its bar is stepped, which its two controls have always done.
+// The height slider, 0 to 1, from the tallest down, in centimetres; `last` when no flag is set. The
+// lightweight loses 15 cm over the slider's length, the middleweight 20 and the heavyweight 10, whether
+// the slider is dragged or its bar stepped: with a shorter range for the steps the lightweight's
+// "less" arrow would make a short fighter taller.
 inline constexpr float kTallest = 195;
-enum class HeightControl { dragged, stepped };
-float body_height(float value, const WeightFlags& flags, float last,
-                  HeightControl control = HeightControl::dragged);
+float body_height(float value, const WeightFlags& flags, float last);
 // What is written: the centimetres with their fraction cut off.
 inline int stored_height(float centimetres) { return static_cast<int>(centimetres); }
 // The body's scale for a height, the reference height's being 1.

@@ -171,6 +171,7 @@ void SelectionScene::ShowFighters_QuickFight() {
       if (const int i = find(*list1(k), remembered1); i >= 0) {
         FighterInt = i + 1;
         WeightClass_Counter = k;
+        if (ShowClass1) ShowClass1(k);
         Player1Counter = i;
         CreatePlayer1((*list1(k))[static_cast<std::size_t>(i)]);
         redraw_boosts();

@@ -36,14 +36,6 @@ TEST(BodyHeight, EachWeightClassLosesItsOwnRangeAndNoFlagKeepsTheLastHeight) {
   EXPECT_FLOAT_EQ(body_height(1, {.light = true, .heavy = true}, 0), 185) << "a later flag overrides";
 }
 
-TEST(BodyHeight, AStepOfTheBarLosesLessOnTheLightweightOnly) {
-  constexpr auto stepped = HeightControl::stepped;
-  EXPECT_FLOAT_EQ(body_height(1, {.light = true}, 0, stepped), 185);
-  EXPECT_FLOAT_EQ(body_height(1, {.middle = true}, 0, stepped), 175);
-  EXPECT_FLOAT_EQ(body_height(1, {.heavy = true}, 0, stepped), 185);
-  EXPECT_FLOAT_EQ(body_height(0.4f, {}, 188, stepped), 188);
-}
-
 TEST(NameLimit, CountsCharactersNotBytes) {
   EXPECT_EQ(character_count("Rookie"), 6u);
   EXPECT_EQ(character_count("Δημήτριος"), 9u);

@@ -255,7 +255,7 @@ TEST_F(Editor, AHeldArrowRepeatsAndItsReleaseAddsNoStep) {
   EXPECT_NEAR(tag(kLight, "Muscle").get<float>(), 50, 0.01);
 }
 
-TEST_F(Editor, TheLightweightsHeightArrowsStopShorterThanADragOfTheSlider) {
+TEST_F(Editor, TheHeightArrowsAndADragOfTheSliderAgree) {
   open();
   ok("press TabStrip.Select(1)");
   // The height row's arrows, and the slider's lane between them.
@@ -267,16 +267,15 @@ TEST_F(Editor, TheLightweightsHeightArrowsStopShorterThanADragOfTheSlider) {
   }
   ASSERT_FALSE(less.is_null() || more.is_null());
   const auto at = [](double x, double y) { return std::to_string(x / 1280) + " " + std::to_string(y / 720); };
-  const double y = less[1].get<double>() + less[3].get<double>() / 2;
-  const double tap = less[0].get<double>() + less[2].get<double>() / 2;
-  // Each tap steps the bar, which is then read: at the bar's end the lightweight has lost 10 cm.
-  for (int i = 0; i < 22; ++i) {
-    ok("finger 0 down " + at(tap, y));
-    ok("finger 0 up " + at(tap, y));
+  const auto tap = [&](const drive::Json& rect) {
+    const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+    const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+    ok("finger 0 down " + at(x, y));
+    ok("finger 0 up " + at(x, y));
     ok("wait 0.05");
-  }
-  EXPECT_EQ(tag(kLight, "Height"), 185);
-  // A drag to the lane's end hands its value over: there he loses 15.
+  };
+  const double y = less[1].get<double>() + less[3].get<double>() / 2;
+  // A drag to the lane's end: the lightweight at his shortest.
   const double lane_left = less[0].get<double>() + less[2].get<double>() + 30;
   const double lane_right = more[0].get<double>() - 30;
   ok("finger 0 down " + at((lane_left + lane_right) / 2, y));
@@ -286,7 +285,13 @@ TEST_F(Editor, TheLightweightsHeightArrowsStopShorterThanADragOfTheSlider) {
   ok("finger 0 up " + at(lane_right + 20, y));
   ok("wait 0.05");
   EXPECT_EQ(tag(kLight, "Height"), 180);
-  EXPECT_NEAR(editor().Player1GO.anchor->local_scale().y, 180 / 182.5f, 0.01f);
+  // There the "less" arrow keeps him as he is, and two steps of "more" make him 1.5 cm taller.
+  tap(less);
+  EXPECT_EQ(tag(kLight, "Height"), 180);
+  tap(more);
+  tap(more);
+  EXPECT_EQ(tag(kLight, "Height"), 181);
+  EXPECT_NEAR(editor().Player1GO.anchor->local_scale().y, tag(kLight, "Height").get<float>() / 182.5f, 0.01f);
 }
 
 TEST_F(Editor, ADamagedFighterFileIsLoggedAndTheScreensGoOn) {
