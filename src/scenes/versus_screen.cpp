@@ -66,7 +66,7 @@ BrowseRow browse_row(Object& parent, float align) {
 
 // Under the player's browse row: the offer to buy the fighter shown for the old coins, where the
 // player still holds some. The coins left stand on the button's right.
-void unlock_offer(Scene& scene, Object& parent, SelectionScene* selection) {
+RectTransform* unlock_offer(Scene& scene, Object& parent, SelectionScene* selection) {
   Object* logic = scene.create("Unlock");
   logic->add<AudioSource>();
   logic->add<PlaySingleAudio>()->SoundFile = AudioClip::load("Sounds/Beep");
@@ -75,17 +75,24 @@ void unlock_offer(Scene& scene, Object& parent, SelectionScene* selection) {
   unlock->Unlock_Sound = AudioClip::load("Sounds/Unlock");
   RectTransform* r = node(parent, "UnlockOffer");
   r->place({0, 1}, {0, 1}, {8, -kCard.y - 12 - 64 - 10}, {kCard.x, 56});
-  Button* buy = button(r->object(), ButtonKind::reward, "UNLOCK", {kCard.x - 96, 56}, icon::lock);
-  buy->object().get<RectTransform>()->place({0, 0.5f}, {0, 0.5f}, {0, 0}, {kCard.x - 96, 56});
+  constexpr float kPurse = 132;
+  Button* buy = button(r->object(), ButtonKind::reward, "UNLOCK", {kCard.x - kPurse - 8, 56}, icon::lock);
+  buy->object().get<RectTransform>()->place({0, 0.5f}, {0, 0.5f}, {0, 0}, {kCard.x - kPurse - 8, 56});
   ZUB_ACTION(buy, UnlockFighter, unlock, UnlockFighterFunc);
+  // The price over the coins held.
   RectTransform* purse = node(r->object(), "Coins");
-  purse->place({1, 0.5f}, {1, 0.5f}, {0, 0}, {88, 56});
+  purse->place({1, 0.5f}, {1, 0.5f}, {0, 0}, {kPurse, 56});
   rounded(purse->object(), color::surface, 12)->raycast_target = false;
-  Text* coins = label(purse->object(), "", theme::strong(22, color::gold), {8, 0, 8, 0});
+  unlock->PriceText = label(purse->object(), "", theme::strong(22, color::gold), {10, 26, 10, 2});
+  Text* held = label(purse->object(), "HELD", theme::strong(13, color::text_dim), {10, 4, 10, 32});
+  held->style.align = {0, 0.5f};
+  Text* coins = label(purse->object(), "", theme::strong(13, color::text), {10, 4, 10, 32});
+  coins->style.align = {1, 0.5f};
   unlock->Coins_Text = coins;
   unlock->OfferGO = &r->object();
   r->object().set_active(false);
   logic->add<ShowGameObject>()->HideGameObjectsGO = {&r->object()};
+  return r;
 }
 
 std::function<void(int)> class_look(const BrowseRow& row) {
@@ -134,7 +141,7 @@ VersusScreen versus_screen(Scene& scene, const VersusScreenOptions& options) {
   for (int k = 0; k < 2; ++k)
     ZUB_ACTION_WITH(mine.classes[k], SelectionScene, selection, SelectWeightClass_player1, k);
   selection->ShowClass1 = class_look(mine);
-  unlock_offer(scene, body, selection);
+  p.sides->add(unlock_offer(scene, body, selection));
   const BrowseRow theirs = browse_row(body, 1);
   p.sides->add(theirs.rect);
   ZUB_ACTION(theirs.left, SelectionScene, selection, Player2SwipeL);

@@ -55,6 +55,7 @@ void UnlockFighter::LateUpdate() {
       Selection_GO->Player1Shown && coins > 0 && can_unlock(fighter.Name, fighter.Price, coins);
   if (OfferGO->active_self() != offer) OfferGO->set_active(offer);
   if (Coins_Text) Coins_Text->text = std::to_string(coins);
+  if (PriceText) PriceText->text = std::to_string(fighter.Price) + " COINS";
 }
 
 }  // namespace zub

@@ -16,6 +16,7 @@ class UI_Sequence;
 class UnlockFighter : public Component {
  public:
   Text* Coins_Text = nullptr;               // the coins left, as a plain number
+  Text* PriceText = nullptr;                // the price of the fighter on offer; optional
   SelectionScene* Selection_GO = nullptr;   // whose player 1 is bought
   UI_Sequence* SequenceGO = nullptr;        // the celebration; optional
   std::shared_ptr<AudioClip> Unlock_Sound;  // played on the object's own sound source
