@@ -36,7 +36,8 @@ void build(Scene& scene, bool tournament) {
   choice->labels.RecalcBoosts = screen.controller->add<Boosts>();
   ZUB_ACTION(parts.left, ChallengeSelection, choice, Player1SwipeL);
   ZUB_ACTION(parts.right, ChallengeSelection, choice, Player1SwipeR);
-  const GroupTabs tabs = group_tabs(o, 540, 16);
+  // The tabs fill the panel, which is narrower on a 4:3 screen.
+  const GroupTabs tabs = group_tabs(o, screen_shape() < kNarrowAspect ? 480 : 540, 16);
   for (const GroupTab& t : tabs.tabs) {
     const GameMode mode = tournament ? tournament_mode(t.group) : challenge_mode(t.group);
     ZUB_ACTION_WITH(t.button, ChallengeSelection, choice, ChangeGameMode,

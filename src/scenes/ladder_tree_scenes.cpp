@@ -90,22 +90,28 @@ Tree tree_frame(Scene& scene, bool tournament) {
   const float side = tournament ? 1.0f : 0.0f;
   Text* yours = text_in(*t.area, "Yours", {side, 0}, {0, 150}, {240, 30}, strong(18, color::text_dim), side);
   yours->text = "YOUR FIGHTER";
+  t.script->LadderParts.push_back(yours->object().parent());
   t.script->Fighter_Text = text_in(*t.area, "Fighter", {side, 0}, {0, 100}, {240, 48}, heading(40), side);
   Button* give_up = button(*t.area, ButtonKind::secondary, "GIVE UP", {200, 56}, icon::close);
   give_up->object().get<RectTransform>()->place({side, 0}, {side, 0}, {0, 20}, {200, 56});
   ZUB_ACTION(give_up, ChallengeScript, t.script, Reset_Challenge);
+  t.script->LadderParts.push_back(&give_up->object());
   return t;
 }
 
 // The line that says why a ladder shows no one, on a panel over the tree.
+// The way to the fighter choice sits under it: giving up a broken ladder, or entering a first one.
 void empty_line(Tree& t) {
   RectTransform* r = node(*t.area, "Empty");
-  r->place({0.5f, 0.5f}, {0, 0}, {640, 120});
+  r->place({0.5f, 0.5f}, {0, 0}, {640, 200});
   rounded(r->object(), color::surface, 18)->raycast_target = true;
   outlined(filler(r->object(), "Edge")->object(), color::line, 18);
   t.script->EmptyPanel = &r->object();
-  t.script->Empty_Text = label(r->object(), "", theme::body(24, color::text), {24, 12, 24, 12});
+  t.script->Empty_Text = label(r->object(), "", theme::body(24, color::text), {24, 92, 24, 12});
   t.script->Empty_Text->style.wrap = true;
+  Button* choose = button(r->object(), ButtonKind::primary, "CHOOSE A FIGHTER", {320, 64}, icon::fighter);
+  choose->object().get<RectTransform>()->place({0.5f, 0}, {0.5f, 0}, {0, 18}, {320, 64});
+  ZUB_ACTION(choose, ChallengeScript, t.script, Reset_Challenge);
 }
 
 // Seven rungs between two rails, step 1 at the bottom.

@@ -63,6 +63,7 @@ void ChallengeScript::clear(std::string why) {
     for (Text* t : *list) write(t, "-");
   write(Fighter_Text, "");
   say(Empty_Text, EmptyPanel, std::move(why));
+  for (Object* part : LadderParts) part->set_active(false);
 }
 
 void ChallengeScript::look(int index, StepLook l) {
@@ -98,6 +99,7 @@ void ChallengeScript::build_ladder(const GameModeInfo& info, const GroupContent&
   }
   ChallengeSorted_List = ladder_order(group.ladder, name, group.dummy, templates().fighters);
   say(Empty_Text, EmptyPanel, "");
+  for (Object* part : LadderParts) part->set_active(true);
   write(Fighter_Text, YourFighter ? YourFighter->ShownName + " " + shown_surname(*YourFighter) : name);
   // Each step's opponent will be the entered fighter's match, grown by the step.
   float yours = 0;
@@ -125,6 +127,7 @@ void ChallengeScript::build_bracket_of(const GameModeInfo& info, const GroupCont
     return clear("This tournament's draw is not complete: give it up and enter again.");
   }
   say(Empty_Text, EmptyPanel, "");
+  for (Object* part : LadderParts) part->set_active(true);
   write(Fighter_Text, YourFighter->ShownName + " " + shown_surname(*YourFighter));
   Tournament_Stage1_List = {YourFighter};
   Tournament_Stage1_List.insert(Tournament_Stage1_List.end(), drawn.begin(),

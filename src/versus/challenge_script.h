@@ -30,6 +30,7 @@ class ChallengeScript : public Component {
   Text* Empty_Text = nullptr;                                 // says why nothing is shown
   Object* EmptyPanel = nullptr;                               // under Empty_Text, shown with it; optional
   Text* Fighter_Text = nullptr;                               // the entered fighter
+  std::vector<Object*> LadderParts;                           // shown only while a ladder or bracket stands
   std::function<void(std::optional<LadderGroup>)> ShowGroup;  // lights a group's tab; none: all grey
   std::function<void(int step, StepLook)> ShowStep;           // a step button's colours
   LoadLevel* hub = nullptr;
