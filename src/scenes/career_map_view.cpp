@@ -103,7 +103,8 @@ StageNode stage_node(Object& area, int b, CareerStageSwiping& stages) {
   n.number = label(words->object(), "STAGE", heading(30), {});
   n.number->raycast_target = false;
   RectTransform* who = node(o, "Opponent");
-  who->place({0.5f, 0}, {0.5f, 1}, {0, -34}, {210, 26});
+  // Narrow enough that neighbouring names stay apart on a 4:3 screen.
+  who->place({0.5f, 0}, {0.5f, 1}, {0, -34}, {150, 26});
   n.opponent = label(who->object(), "", body(19, color::text_dim));
   n.opponent->style.best_fit = true;
   n.opponent->raycast_target = false;
