@@ -32,7 +32,7 @@ constexpr Exercise kExercises[] = {
 };
 constexpr int kFramesPerExercise = 48;  // what the bar expects of each folder
 
-// One exercise tile: the drawn exercise under the pictures, its name and its countdown.
+// One exercise tile: its icon until its pictures come, the pictures, its name and its countdown.
 UI_Training_Sequence* exercise_tile(Object& parent, const Exercise& e, float x, TrainingPoints& run,
                                     bool counts_run, std::vector<Object*>& countdowns) {
   RectTransform* tile = theme::node(parent, e.title);
@@ -40,7 +40,6 @@ UI_Training_Sequence* exercise_tile(Object& parent, const Exercise& e, float x, 
   theme::rounded(tile->object(), theme::color::surface_raised, 14)->raycast_target = false;
   theme::icon_label(tile->object(), e.icon, 110, theme::color::red * glm::vec4(1, 1, 1, 0.85f),
                     {0, 40, 0, 20});
-  theme::label(tile->object(), e.title, theme::heading(28, theme::color::text_dim), {0, 8, 0, 190});
   RectTransform* pictures = theme::filler(tile->object(), "Pictures", {6, 6, 6, 6});
   auto* image = pictures->object().add<Image>();
   image->preserve_aspect = true;
@@ -55,6 +54,10 @@ UI_Training_Sequence* exercise_tile(Object& parent, const Exercise& e, float x, 
   sequence->TrainingP_Script = &run;
   sequence->LightningBoltSound = AudioClip::load("Sounds/Lightning");
   sequence->Do_Not_Disable_It = true;
+  // The exercise's name on a shaded strip across the foot of its pictures.
+  RectTransform* caption = theme::filler(tile->object(), "Caption", {6, 6, 6, 190});
+  theme::flat(caption->object(), theme::color::shade)->raycast_target = false;
+  theme::label(caption->object(), e.title, theme::heading(26, theme::color::text), {0, 0, 0, 0});
   RectTransform* count = theme::node(tile->object(), "Countdown");
   count->place({1, 1}, {1, 1}, {-10, -8}, {56, 56});
   theme::rounded(count->object(), theme::color::red, 28)->raycast_target = false;
@@ -131,7 +134,7 @@ void picture_download(store_parts::Screen& s) {
   Text* state = theme::label(strip->object(), "", theme::strong(16, theme::color::text_dim), {230, 0, 0, 0});
   state->style.align = {0, 0.5f};
   auto* download = strip->object().add<My_Download>();
-  download->ProjectFolderString = "Training";
+  download->ProjectFolderString = std::string(kPackagedTrainingFolder);
   for (const Exercise& e : kExercises) {
     download->SubFolderOnServer.emplace_back(e.folder);
     download->SubfolderFileCount.push_back(kFramesPerExercise);

@@ -25,6 +25,7 @@
 #include "sound/bake_sounds.h"
 #include "surface_maps.h"
 #include "textures.h"
+#include "training_frames.h"
 
 namespace {
 
@@ -140,6 +141,9 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   const auto motion_start = Clock::now();
   bake_motion(athlete.rig, content, out);
   report("motion", motion_start);
+  const auto training_start = Clock::now();
+  training::bake_training(content, out);
+  report("training", training_start);
   sounds.get();
   report("total", start);
 }
@@ -156,11 +160,14 @@ int main(int argc, char** argv) {
   app.add_option("--flags", flags, "the packaged flag pictures (iso-flags-png-320x240)");
   bool motion = false;
   app.add_flag("--motion", motion, "bake only the clips and animators");
+  bool training = false;
+  app.add_flag("--training", training, "with --motion: draw the training pictures from the new clips too");
   CLI11_PARSE(app, argc, argv);
   try {
-    if (motion)
+    if (motion) {
       bake_motion_only(source, content, out);
-    else
+      if (training) zub::bake::training::bake_training(content, out);
+    } else
       bake(source, content, flags, out);
   } catch (const zub::bake::ContentError& e) {
     std::fprintf(stderr, "%s\n", e.what());
