@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "scenes/fight_scene_parts.h"
@@ -19,6 +20,7 @@ namespace {
 // Roster bodies in long shorts, who read as older men in trousers beside the fighters.
 constexpr const char* kCoachLooks[] = {"Marduv", "Bexar", "Nilo", "Thorne"};
 constexpr const char* kCoachController = "CoachAC";
+constexpr const char* kCoachShirt = "CoachKit/Shirt";
 // Metres from the stool's mark to the kneeling coach: toward the centre, and aside, away from the corner's
 // camera, so that the camera sees the fighter past him.
 constexpr float kKneelAhead = 0.62f, kKneelAside = 0.45f;
@@ -44,12 +46,14 @@ Animator* coach(Scene& scene, Object* parent, const char* looks, glm::vec3 at, g
   Object* body = display.show(record);
   if (!body) return nullptr;
   body->set_local_scale(glm::vec3(1));  // not fitted to a menu's screen shape
-  // The gloves, the body's second material, become plain hands.
-  if (SkinnedMeshRenderer* mesh = body_mesh(*body))
+  if (SkinnedMeshRenderer* mesh = body_mesh(*body)) {
+    // The T-shirt lies over the skin where a fighter's tattoo would, and the gloves become plain hands.
+    if (Material* skin = mesh->material(0)) skin->set_texture("_Overlay_copy", Texture::load(kCoachShirt));
     if (Material* gloves = mesh->material(1)) {
       gloves->set_main_texture(nullptr);
       gloves->set_color("_Color", kBareHands);
     }
+  }
   return body->get_in_children<Animator>();
 }
 

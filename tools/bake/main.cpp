@@ -1,4 +1,5 @@
 // zub-bake: turns the content files and the packaged source art into the game's assets.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -129,6 +130,14 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   }
   gloves.write_index();
   shorts.write_index();
+  // The corner coaches wear a dark T-shirt over the body: to the neck's foot, sleeves to mid upper arm.
+  OutputFolder coach(out, "CoachKit");
+  float height = 0;
+  for (const glm::vec3& p : rest.positions) height = std::max(height, p.y);
+  write_png(
+      paint_shirt(rest, painted.waist + 0.02f, 0.815f * height, 0.17f * height, {0.13f, 0.13f, 0.15f}, 1024),
+      coach.file("Shirt", ".png"));
+  coach.write_index();
   bake_overlays(content, rest, out);
   report("models", models_start);
   bake_flags(content, flags, out);
