@@ -4,6 +4,7 @@
 #include "fighter/fighter_stats.h"
 #include "fighter/looks.h"
 #include "fighter/templates.h"
+#include "fightflow/corner_coach.h"
 #include "fightflow/start_script.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
@@ -60,20 +61,31 @@ Animator* coach(Scene& scene, Object* parent, const char* looks, glm::vec3 at, g
 }  // namespace
 
 void build_coaches(Scene& scene, Object& break_only, StartScript& start, const Object& player_stool,
-                   const Object& player_camera, const Object& opponent_stool, const Object& opponent_camera) {
+                   const Object& player_camera, HealthScript& player, const Object& opponent_stool,
+                   const Object& opponent_camera, HealthScript& opponent) {
   start.coaches.clear();
   int looks = 0;
   struct Corner {
     const Object& stool;
     const Object& camera;
+    HealthScript& own;
+    HealthScript& other;
   };
-  for (Corner c : {Corner{player_stool, player_camera}, Corner{opponent_stool, opponent_camera}}) {
+  for (Corner c : {Corner{player_stool, player_camera, player, opponent},
+                   Corner{opponent_stool, opponent_camera, opponent, player}}) {
     const glm::vec3 seat = c.stool.position();
     const glm::vec3 in = glm::normalize(glm::vec3(-seat.x, 0, -seat.z));  // toward the centre
     // Standing on the hall's floor outside the corner, to one side of its steps, facing in over the apron.
     const glm::vec3 aside = glm::cross(glm::vec3(0, 1, 0), in);
     const glm::vec3 floor = glm::vec3(seat.x, 0, seat.z) - in * kFloorBeyond + aside * kFloorAside;
-    start.coaches.push_back(coach(scene, nullptr, kCoachLooks[looks++], floor, seat));
+    Animator* ringside = coach(scene, nullptr, kCoachLooks[looks++], floor, seat);
+    start.coaches.push_back(ringside);
+    if (ringside) {
+      auto* reacts = ringside->object().add<CornerCoach>();
+      reacts->animator = ringside;
+      reacts->own = &c.own;
+      reacts->other = &c.other;
+    }
     // On one knee on the canvas before the stool, facing the seated fighter.
     const float away = glm::dot(c.camera.position() - seat, aside) > 0 ? -1.0f : 1.0f;
     start.coaches.push_back(coach(scene, &break_only, kCoachLooks[looks++],
