@@ -218,6 +218,8 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   start->LogoTransitionGO = hud.logo;
   start->Player1SittingPos = player_stool;
   start->Player2SittingPos = opponent_stool;
+  build_coaches(scene, *corners, *start, *player_stool, *blue_corner, *player.health, *opponent_stool,
+                *red_corner, *opponent.health);
   start->WarmingUpList = {1, 2, 3, 4, 5};
   ZUB_ACTION(hud.skip, StartScript, start, SkipIntro);
 
