@@ -12,6 +12,7 @@
 #include "fightflow/sounds.h"
 #include "fightflow/start_script.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/clip.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -114,8 +115,7 @@ void StartScript::NextRound1() {
   if (seams.computer_active) seams.computer_active(false);
   StartDelaybool = true;
   StartGameBool = false;
-  StartOutViewTimerBool = RedViewTimerBool = true;
-  OutViewTimer = RedViewTimer = 0;
+  ShowNextRoundQuipment();
   DisableAnimations();
   for (RoundFighter* f : {&player, &opponent})
     if (f->animator) {
@@ -130,6 +130,18 @@ void StartScript::NextRound1() {
   heal(opponent.health, addlife2);
   if (timer) timer->ResetTimer();
   StopBool = false;
+}
+
+void StartScript::ShowNextRoundQuipment() {
+  if (SkipCornerBool) return;
+  StartOutViewTimerBool = RedViewTimerBool = true;
+  OutViewTimer = RedViewTimer = 0;
+  start_routine(ShowCommercial());
+}
+
+Routine StartScript::ShowCommercial() {
+  co_await seconds(1);
+  AudioClip::release_unused();
 }
 
 void StartScript::CoachBetweenRound() {
@@ -179,8 +191,8 @@ void StartScript::BackToOldCam() {
   CoachBetweenRoundReset();
   show_only(MainCamera);
   to_start_places();
-  rebind(player, Player1_IdleFloat, Player1SpeedF);
-  rebind(opponent, Player2_IdleFloat, Player2SpeedF);
+  DisableAnimatorValues(player);
+  DisableAnimatorValues(opponent);
   for (RoundFighter* f : {&player, &opponent})
     if (f->animator) f->animator->set_bool("StartFight", true);
   StartGameBool = true;
