@@ -83,6 +83,7 @@ class SpawnScript : public Component {
   StartScript* startscript = nullptr;
   Sounds* soundScript = nullptr;
   std::vector<int> EntyFee_Int;  // gold entry fee of each online event, by event index
+  Object* GlasGO = nullptr;      // the player's corner drink, put in his right glove
   bool TutorialBool = false;
   SpawnSeams seams;
   // The computer's footwork and the struggle bar, which an online event's level tunes (each optional).

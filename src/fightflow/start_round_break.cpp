@@ -147,6 +147,7 @@ Routine StartScript::ShowCommercial() {
 void StartScript::CoachBetweenRound() {
   show(AttackBtnsGO, false);
   show(BetweenRoundAllGO, true);
+  show(GlasGO, true);
   show(LogoTransitionGO, true);
   for (std::size_t i = 0; i < coaches.size(); ++i)
     if (coaches[i]) coaches[i]->play(i % 2 == 0 ? "Yelling" : "Kneeling");
@@ -183,6 +184,7 @@ void StartScript::CoachBetweenRoundReset() {
     if (f->health) f->health->BetweenTheRoundsRegen = false;
   }
   show(BetweenRoundAllGO, false);
+  show(GlasGO, false);
 }
 
 void StartScript::BackToOldCam() {

@@ -109,6 +109,7 @@ class StartScript : public Component {
   Object* BetweenRoundAllGO = nullptr;  // the corner scene's stools and coaches
   std::vector<Animator*> coaches;       // the four corner coaches: yelling and kneeling in turn
   Object *Player1SittingPos = nullptr, *Player2SittingPos = nullptr;
+  Object* GlasGO = nullptr;  // the player's drink, in his glove while he sits
   StartSeams seams;
   FightPhaseSources phases;
 

@@ -39,6 +39,9 @@ namespace {
 constexpr glm::vec3 kPlayerStart{-1.6f, 1, 1.6f}, kOpponentStart{1.6f, 1, -1.6f};
 constexpr float kPlayerYaw = 135, kOpponentYaw = -45;  // facing each other across the ring
 constexpr glm::vec3 kPlayerStool{-2.9f, 1, 2.9f}, kOpponentStool{2.9f, 1, -2.9f};
+// The bottle in the right glove, in the hand bone's frame: held in the fist, its spout past the thumb.
+constexpr glm::vec3 kBottleInGlove{0.06f, 0.0f, 0.04f};
+constexpr glm::vec3 kBottleTurn{0, 0, 90};  // degrees
 
 Camera* camera(Scene& scene, const char* name, glm::vec3 at, glm::vec3 look, float fov = 58) {
   Object* o = scene.create(name);
@@ -172,6 +175,8 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   build_stool(scene, corners, kPlayerStool + glm::normalize(kPlayerStool * glm::vec3(1, 0, 1)) * 0.2f);
   build_stool(scene, corners, kOpponentStool + glm::normalize(kOpponentStool * glm::vec3(1, 0, 1)) * 0.2f);
   corners->set_active(false);
+  Object* bottle = build_water_bottle(scene);
+  bottle->set_local(kBottleInGlove, glm::quat(glm::radians(kBottleTurn)));
 
   FightHud hud = build_fight_hud(scene);
   hud.player.bind(*player.health);
@@ -188,6 +193,7 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   spawn->moves = moves;
   spawn->startscript = start;
   spawn->soundScript = sounds;
+  spawn->GlasGO = bottle;
 
   arena->start_script = start;
   arena->sound_Script = sounds;
@@ -218,6 +224,7 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   start->LogoTransitionGO = hud.logo;
   start->Player1SittingPos = player_stool;
   start->Player2SittingPos = opponent_stool;
+  start->GlasGO = bottle;
   start->WarmingUpList = {1, 2, 3, 4, 5};
   ZUB_ACTION(hud.skip, StartScript, start, SkipIntro);
 

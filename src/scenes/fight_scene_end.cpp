@@ -34,6 +34,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progression/ad_manager.h"
 #include "scenes/fight_board.h"
 #include "scenes/fight_options.h"
 #include "scenes/theme/buttons.h"
@@ -342,6 +343,17 @@ void build_fight_end(FightParts& parts) {
     ending->kind = kind_of(d);
     ending->StartEndScene(d.key);
   };
+
+  // The house banner of the breaks and the full-screen card after every second fight.
+  auto* ads = scene.create("Commercial_Banner")->add<MyBannerAds>();
+  ads->IngameBool = true;
+  start->seams.banner = [ads](bool shown) {
+    if (shown)
+      ads->ShowBanner();
+    else
+      ads->HideBanner();
+  };
+  ending->seams.show_ad = [ads] { ads->ShowFullScreenVideo(); };
 
   // The pause. Shadows off swaps the key light for a twin that casts none.
   FightOptionsUi options = fight_options(canvas, *logic);

@@ -65,6 +65,8 @@ void build_special_buttons(FightHud& hud, InputScript& player);
 void build_ring_lights(Scene& scene);
 // A corner stool, standing on the canvas at a point.
 Object* build_stool(Scene& scene, Object* parent, glm::vec3 at);
+// The player's water bottle in the corner, hidden; the spawn puts it in his right glove.
+Object* build_water_bottle(Scene& scene);
 
 // What the fight scene has built, for the parts that are added to it afterwards.
 struct FightParts {
