@@ -66,6 +66,7 @@ void Arena_Script::Awake() {
   setup.online_event = protected_prefs().get_int(keys::MultiplayerEvent);
   setup.draw = random().range(0, 1000);
   const auto mode = current_game_mode();
+  if (mode == GameMode::Multiplayer && SkipBtnGO) SkipBtnGO->set_active(false);
   chosen = next_fight ? *next_fight : choose_venue(mode, setup).value_or(scene_venue);
   next_fight.reset();
 

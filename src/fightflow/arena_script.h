@@ -35,6 +35,7 @@ class Arena_Script : public Component {
   Sounds* sound_Script = nullptr;
   AudioSource* AmbientSoundGO = nullptr;
   Object* AnnouncerGO = nullptr;  // removed in the gym
+  Object* SkipBtnGO = nullptr;    // the walk-in's skip, hidden in an online fight (its walk-in is cut)
   // The scene's own arrangement, kept where the mode names no venue.
   VenueChoice scene_venue{Venue::big, VenueColour::blue};
   // A venue asked for the next fight scene whatever the mode says (the gym, which no mode picks, for

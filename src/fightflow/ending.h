@@ -41,6 +41,8 @@ struct FinaleSeams {
   std::function<void()> end_ground;
   // The fight camera's roll of the knockout, on or off.
   std::function<void(bool on)> camera_roll;
+  // A replay camera, placed on its rig at the knockout, is moved where it may film from.
+  std::function<void(Object* camera)> frame_replay;
   // The announcer's calls.
   std::function<void()> announce_tko, announce_ko, announce_decision, announce_submission;
   // The crowd's cheer, the venue's dense fog (on) in place of its normal fog.

@@ -89,6 +89,7 @@ void Ending::show_replay(int camera) {
     follow->velocity = glm::vec3(0);
     follow->set_enabled(true);
   }
+  if (cam) call_seam(seams.frame_replay, cam);
   show(cam);
   if (Animator* a = animator_of(cam)) a->rebind();
   colorize(cam, true);
@@ -133,6 +134,8 @@ Routine Ending::Ending6() {
   show(LaserLightsGO);
   if (kind.WinnerByDecissionBool) play_on(KO_Sound_Source, EndingThemeSound);
   time().time_scale = 1;
+  // A decision comes here through the skip, which has already shown the final view's camera.
+  show(LastCamGO, false);
   show(EndingCamArenaView);
   if (Crowd3D) {
     Crowd3D->set_active(true);

@@ -13,6 +13,7 @@
 #include "fight/input_script.h"
 #include "fight/tackle.h"
 #include "fight/touch_script.h"
+#include "fighter/store_keys.h"
 #include "fightflow/arena_script.h"
 #include "fightflow/camera_script.h"
 #include "fightflow/ending.h"
@@ -48,6 +49,8 @@ namespace {
 // The ring's floor is at the fighters' root height; the marks stand on it.
 constexpr float kFloor = 1;
 constexpr glm::vec3 kRingCentre{0, kFloor, 0};
+// The replay cameras stay this far inside the corner posts, and this high over the canvas (metres).
+constexpr float kReplayInside = 3.1f, kReplayLowest = 0.35f;
 // The camera angles the options offer, in degrees of the fight camera's side angle.
 constexpr std::array<float, kCameraAngles> kCameraAngleDegrees{75, 45, 20};
 
@@ -131,8 +134,9 @@ void aim_at_mark(Object* camera, Object* venue_mark, glm::vec3 from, glm::vec3 a
 }
 
 std::string shown_name(const FighterStats& f) {
-  std::string name = f.ShownName.empty() ? f.Name : f.ShownName;
-  if (!f.Surname.empty()) name += " " + f.Surname;
+  // A downloaded opponent without a shown name goes by his surname: his record's name is its file's.
+  std::string name = !f.ShownName.empty() ? f.ShownName : f.Name == files::MultiplayerOpponent ? "" : f.Name;
+  if (!f.Surname.empty()) name += (name.empty() ? "" : " ") + f.Surname;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
   return name;
 }
@@ -179,8 +183,8 @@ void build_fight_end(FightParts& parts) {
     bool follow_winner, drift;
     glm::vec3 offset;  // above or below the followed head
   };
-  const ReplayShot shots[3] = {{{1.7f, 0.4f, 1.3f}, false, true, {0, -0.25f, 0}},
-                               {{-2.0f, 1.5f, 0.4f}, false, false, {0, -0.45f, 0}},
+  const ReplayShot shots[3] = {{{1.7f, 0.45f, 1.3f}, false, true, {0, -0.25f, 0}},
+                               {{-2.0f, 1.5f, 0.4f}, true, false, {0, -0.35f, 0}},
                                {{0.5f, 0.5f, 2.6f}, true, true, {0, -0.1f, 0}}};
   for (int i = 0; i < 3; ++i) {
     Object* cam = finale_camera(scene, "ReplayCam", 44, true);
@@ -275,6 +279,14 @@ void build_fight_end(FightParts& parts) {
       t.GameOverBool = true;
       if (computer) t.EndGround();
     });
+  };
+  // A knockout against the ropes must not put a replay camera outside them, looking through a rope.
+  s.frame_replay = [](Object* cam) {
+    glm::vec3 at = cam->position();
+    at.x = std::clamp(at.x, -kReplayInside, kReplayInside);
+    at.z = std::clamp(at.z, -kReplayInside, kReplayInside);
+    at.y = std::max(at.y, kFloor + kReplayLowest);
+    cam->set_position(at);
   };
   CameraScript* follow = parts.camera;
   s.camera_roll = [follow](bool on) { follow->RotateCamBool = on; };
