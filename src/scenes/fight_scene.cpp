@@ -187,8 +187,8 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   build_special_buttons(hud, *player.input);
   hud.controls->set_active(false);  // the bell gives the player control
   hud.bars->set_active(false);
-  player.name_texts = {hud.player.name};
-  opponent.name_texts = {hud.opponent.name};
+  player.name_texts = {hud.player.name, hud.score_names[0]};
+  opponent.name_texts = {hud.opponent.name, hud.score_names[1]};
 
   spawn->player = player;
   spawn->opponent = opponent;

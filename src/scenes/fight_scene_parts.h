@@ -1,5 +1,6 @@
 #pragma once
 // The pieces the fight scene is built from, each made by one file of the scene.
+#include <array>
 #include <vector>
 
 #include "fightflow/spawn_script.h"
@@ -56,6 +57,7 @@ struct FightHud {
   Object* logo = nullptr;   // sweeps over the cuts
   Object* score = nullptr;  // the round cards, shown in the break
   std::vector<Text*> player_cards, opponent_cards;
+  std::array<Text*, 2> score_names{};  // the player's and the opponent's rows of the cards
 };
 FightHud build_fight_hud(Scene& scene);
 // The special buttons of the player's controls.
