@@ -177,6 +177,7 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   // The stools stand behind the sitting places, toward the corner posts.
   build_stool(scene, corners, kPlayerStool + glm::normalize(kPlayerStool * glm::vec3(1, 0, 1)) * 0.2f);
   build_stool(scene, corners, kOpponentStool + glm::normalize(kOpponentStool * glm::vec3(1, 0, 1)) * 0.2f);
+  const std::vector<Animator*> coaches = build_coaches(scene, corners, {kPlayerStool, kOpponentStool});
   corners->set_active(false);
   Object* bottle = build_water_bottle(scene);
   bottle->set_local(kBottleInGlove, glm::quat(glm::radians(kBottleTurn)));
@@ -229,6 +230,7 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   start->Player1SittingPos = player_stool;
   start->Player2SittingPos = opponent_stool;
   start->GlasGO = bottle;
+  start->coaches = coaches;
   start->WarmingUpList = {1, 2, 3, 4, 5};
   ZUB_ACTION(hud.skip, StartScript, start, SkipIntro);
 

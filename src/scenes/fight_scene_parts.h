@@ -7,6 +7,8 @@
 
 namespace zub {
 
+class Animator;
+
 class Button;
 class Canvas;
 class HealthScript;
@@ -67,6 +69,9 @@ void build_special_buttons(FightHud& hud, InputScript& player);
 void build_ring_lights(Scene& scene);
 // A corner stool, standing on the canvas at a point.
 Object* build_stool(Scene& scene, Object* parent, glm::vec3 at);
+// The four corner coaches under the break's objects, two at each of the two sitting places, in the
+// order the break animates them: the shouting and the kneeling coach of each corner.
+std::vector<Animator*> build_coaches(Scene& scene, Object* parent, std::array<glm::vec3, 2> seats);
 // The player's water bottle in the corner, hidden; the spawn puts it in his right glove.
 Object* build_water_bottle(Scene& scene);
 
