@@ -1,10 +1,13 @@
 #pragma once
 // The pieces the fight scene is built from, each made by one file of the scene.
+#include <array>
 #include <vector>
 
 #include "fightflow/spawn_script.h"
 
 namespace zub {
+
+class Animator;
 
 class Button;
 class Canvas;
@@ -56,6 +59,7 @@ struct FightHud {
   Object* logo = nullptr;   // sweeps over the cuts
   Object* score = nullptr;  // the round cards, shown in the break
   std::vector<Text*> player_cards, opponent_cards;
+  std::array<Text*, 2> score_names{};  // the player's and the opponent's rows of the cards
 };
 FightHud build_fight_hud(Scene& scene);
 // The special buttons of the player's controls.
@@ -73,6 +77,8 @@ Object* build_stool(Scene& scene, Object* parent, glm::vec3 at);
 void build_coaches(Scene& scene, Object& break_only, StartScript& start, const Object& player_stool,
                    const Object& player_camera, HealthScript& player, const Object& opponent_stool,
                    const Object& opponent_camera, HealthScript& opponent);
+// The player's water bottle in the corner, hidden; the spawn puts it in his right glove.
+Object* build_water_bottle(Scene& scene);
 
 // What the fight scene has built, for the parts that are added to it afterwards.
 struct FightParts {
