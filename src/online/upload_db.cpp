@@ -34,6 +34,28 @@ void UploadDB::Start() {
     start_routine(Restore());
 }
 
+void UploadDB::UploadClothes() {
+  PlayerProgress += record::item_section(templates(), record::ItemSection::gloves);
+}
+void UploadDB::UploadShorts() {
+  PlayerProgress += record::item_section(templates(), record::ItemSection::shorts);
+}
+void UploadDB::UploadHairs() {
+  PlayerProgress += record::item_section(templates(), record::ItemSection::hairs);
+}
+void UploadDB::UploadTattoos() {
+  PlayerProgress += record::item_section(templates(), record::ItemSection::tattoos);
+}
+
+bool UploadDB::UploadFighters() {
+  auto fighters = record::backup_fighters(templates());
+  if (!fighters) return false;
+  FightersString += *fighters;
+  return true;
+}
+
+void UploadDB::UploadMoves() { MovesString = record::moves_record(templates(), MoveNames); }
+
 Routine UploadDB::Upload() {
   outcome = Outcome::running;
   const Settings& s = settings();
@@ -44,17 +66,22 @@ Routine UploadDB::Upload() {
     co_return;
   }
   log::info("Support: {}", check.text());
-  const std::string progress = record::progress_pairs(PreferenceKeys) + record::item_sections(templates());
-  auto fighters = record::backup_fighters(templates());
-  if (!fighters) {
+  PlayerProgress = record::progress_pairs(PreferenceKeys);
+  UploadClothes();
+  UploadShorts();
+  UploadHairs();
+  UploadTattoos();
+  FightersString.clear();
+  if (!UploadFighters()) {
     log::warn("backup not sent: a fighter file is incomplete");
     outcome = Outcome::failed;
     co_return;
   }
+  UploadMoves();
   const net::FormFields upload{{"DeviceID", android_id},
-                               {"GameProgress", progress},
-                               {"Fighters", *fighters},
-                               {"Others", record::moves_record(templates())}};
+                               {"GameProgress", PlayerProgress},
+                               {"Fighters", FightersString},
+                               {"Others", MovesString}};
   net::HttpAnswer saved = co_await net::post(s.backup_upload, upload);
   outcome = saved.ok() ? Outcome::uploaded : Outcome::failed;
 }

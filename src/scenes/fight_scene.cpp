@@ -22,6 +22,7 @@
 #include "fightflow/spawn_script.h"
 #include "fightflow/start_script.h"
 #include "fightflow/winning_by_points.h"
+#include "online/online_events.h"
 #include "platform/audio/source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -123,6 +124,8 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   // The game logic: the spawn and the venue wake before anything else.
   Object* logic = scene.create(std::string(kFightLogicObject));
   auto* spawn = logic->add<SpawnScript>();
+  // An online fight takes its event's entry fee when it starts.
+  for (const OnlineEvent& e : online_content().events) spawn->EntyFee_Int.push_back(e.fee);
   auto* moves = logic->add<Load_Moves>();
   auto* arena = logic->add<Arena_Script>();
   auto* start = logic->add<StartScript>();
