@@ -96,8 +96,8 @@ Routine UploadDB::Restore() {
     outcome = Outcome::failed;
     set_shown(SyncGO, false);
   };
-  const net::FormFields registration{{"DeviceID", android_id},
-                                     {"GameProgress", record::progress_pairs(PreferenceKeys)}};
+  const std::string own_progress = record::progress_pairs(PreferenceKeys);
+  const net::FormFields registration{{"DeviceID", android_id}, {"GameProgress", own_progress}};
   net::HttpAnswer registered = co_await net::post(s.backup_register, registration);
   if (!registered.ok()) co_return fail("registration");
   log::info("{} Register", registered.text());
@@ -115,8 +115,11 @@ Routine UploadDB::Restore() {
   record::read_moves(moves.text(), templates());
 
   protected_prefs().set_int(keys::FirstTimeOnline, kRestored);
-  outcome = Outcome::restored;
-  set_shown(FirstTimeGO, true);
+  // A device the server has never seen gets its own registration back and no fighters: it restored
+  // nothing, and is not told that it did.
+  const bool brought_back = progress.text() != own_progress || !fighters.text().empty();
+  outcome = brought_back ? Outcome::restored : Outcome::registered;
+  set_shown(FirstTimeGO, brought_back);
   set_shown(SyncGO, false);
 }
 

@@ -14,7 +14,7 @@ namespace zub {
 class UploadDB : public Component {
  public:
   Object* SyncGO = nullptr;                 // shown while a restore runs
-  Object* FirstTimeGO = nullptr;            // shown when a restore has finished
+  Object* FirstTimeGO = nullptr;            // shown when a restore brought progress back
   Text* DummyText = nullptr;                // the device's short code, for support
   std::vector<std::string> PreferenceKeys;  // the backed-up protected integers
   std::vector<std::string> MoveNames;       // the stand-up and clinch moves, in catalogue order
@@ -26,7 +26,8 @@ class UploadDB : public Component {
   std::string MovesString;     // the move levels of the owned fighters
 
   // What the last chain ended with, for the screen and the log.
-  enum class Outcome { none, running, restored, uploaded, failed };
+  // `registered`: a device the server did not know, so nothing came back.
+  enum class Outcome { none, running, registered, restored, uploaded, failed };
   Outcome outcome = Outcome::none;
 
   void Start() override;

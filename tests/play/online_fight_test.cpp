@@ -57,6 +57,8 @@ TEST_F(OnlineFight, AWonEventPaysMovesTheLeagueAndReachesTheServer) {
   ok("load MainMenu");
   // The first visit registers the device for the backup.
   ASSERT_TRUE(eventually([&] { return get_int("FirstTimeOnline") == 1; }));
+  EXPECT_EQ(ok("screen").dump().find("PROGRESS RESTORED"), std::string::npos)
+      << "nothing was there to restore";
   ok("press MainGui.SignInt");
   ok("wait 0.2");
   ok("type \"Rin Okada\"");
