@@ -82,6 +82,14 @@ void SpawnScript::Awake() {
       Load_Saved_PlayerStats_To_GO(record, a, readers::SpawnScript);
     else
       log::info("the player fights as the template {}", a);
+    if (MultiplayerBool) {
+      // Online the player goes by the name that the other players see, as his opponent does.
+      const std::string games = saves().load_string(tag_path(a, tags::GooglePlayName), "");
+      if (!games.empty()) {
+        record.ShownName.clear();
+        record.Surname = games;
+      }
+    }
     build_player(std::move(record));
     FighterStats other = template_or_default(b, kDefaultOpponent);
     if (MultiplayerBool)

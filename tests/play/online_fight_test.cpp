@@ -85,14 +85,16 @@ TEST_F(OnlineFight, AWonEventPaysMovesTheLeagueAndReachesTheServer) {
   ok("until phase board 10");
   ok("wait 3");
   const drive::Json board = ok("screen");
-  bool prize = false, opponent_named = false;
+  bool prize = false, opponent_named = false, player_named = false;
   for (const auto& t : board["texts"]) {
     const std::string text = t["text"];
     prize |= text == "400";
+    player_named |= text == "RIN OKADA";
     opponent_named |= text.find("MULTIPLAYEROPPONENT") != std::string::npos;
   }
   EXPECT_TRUE(prize) << "the board shows the event's prize of 400 gold";
   EXPECT_FALSE(opponent_named) << "the opponent goes by his games name, not by the file's";
+  EXPECT_TRUE(player_named) << "and so does the player";
   EXPECT_GE(get_int("Gold"), 600) << "the prize, and what the online missions pay besides";
   EXPECT_EQ(get_int("MultiplayerWins"), 1);
   EXPECT_EQ(get_int("MultiplayerLooses"), 0);
