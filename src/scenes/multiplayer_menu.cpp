@@ -52,14 +52,19 @@ class OnlineEvents : public Component {
   Text* refusal = nullptr;
   int chosen = 0;
 
-  void Start() override { Choose(std::clamp(protected_prefs().get_int(keys::MultiplayerEvent), 0, last())); }
-  void Choose(int card) {
+  void Start() override { ShowAgain(); }
+  // Shows the event entered last as the chosen one.
+  void ShowAgain() { MultiplayerPressed(protected_prefs().get_int(keys::MultiplayerEvent)); }
+  // An event card's button: that card becomes the chosen one.
+  void MultiplayerPressed(int card) {
     chosen = std::clamp(card, 0, last());
     for (std::size_t i = 0; i < highlights.size(); ++i)
       highlights[i]->set_active(static_cast<int>(i) == chosen);
     if (refusal) refusal->text.clear();
   }
-  void Enter() {
+  // The way in: stores the event and leads through the hop scene to the opponent search, when the
+  // wallet holds the fee (the fight takes it).
+  void TEST_LoadLevelIfClicked() {
     const OnlineEvent& e = online_content().events[static_cast<std::size_t>(chosen)];
     auto& prefs = protected_prefs();
     if (prefs.get_int(keys::Gold) < e.fee) {
@@ -206,7 +211,7 @@ void event_card(Object& row, const OnlineEvent& e, int index, OnlineEvents* even
       ->style.align = {1, 0.5f};
   theme::label(prize->object(), fmt::format("+{} ABILITY POINTS", e.ability), theme::strong(15),
                {12, 4, 12, 70});
-  ZUB_ACTION_WITH(card, OnlineEvents, events, Choose, index);
+  ZUB_ACTION_WITH(card, OnlineEvents, events, MultiplayerPressed, index);
 }
 
 }  // namespace
@@ -301,7 +306,7 @@ void register_multiplayer_menu() {
     Button* enter = theme::button(*frame.root, theme::ButtonKind::primary, "FIND OPPONENT", {320, 72},
                                   theme::icon::search);
     enter->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 24}, {320, 72});
-    ZUB_ACTION(enter, OnlineEvents, events, Enter);
+    ZUB_ACTION(enter, OnlineEvents, events, TEST_LoadLevelIfClicked);
     events->refusal = theme::label(*frame.root, "", theme::strong(18, theme::color::red));
     events->refusal->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 100}, {420, 30});
     events->refusal->style.align = {1, 0.5f};
