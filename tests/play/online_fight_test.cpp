@@ -72,8 +72,8 @@ TEST_F(OnlineFight, AWonEventPaysMovesTheLeagueAndReachesTheServer) {
   ok("press LoadLevel.LoadLevelFunc_Multiplayer(Multiplayer)");
   ok("until scene Multiplayer 5");
   ok("set protected PermanentBoostMy_Multiplayer_Fighter int 1000");  // strong enough to finish it
-  ok("press OnlineEvents.MultiplayerPressed(1)");
-  ok("press OnlineEvents.TEST_LoadLevelIfClicked");
+  ok("press ScrollScript.MultiplayerPressed(1)");
+  ok("press ScrollScript.TEST_LoadLevelIfClicked");
   ok("until scene MultiPlayerSelection 5");
   ok("until button OnlineVersus.StartFight 15");
   ok("press OnlineVersus.StartFight");

@@ -22,11 +22,11 @@ TEST_F(OnlineOpponent, ASignedInPlayerDrawsAnOpponentAndReachesTheVersusScreen) 
 
   ok("press LoadLevel.LoadLevelFunc_Multiplayer(Multiplayer)");
   ok("until scene Multiplayer 5");
-  ok("press OnlineEvents.MultiplayerPressed(2)");
-  ok("press OnlineEvents.TEST_LoadLevelIfClicked");
+  ok("press ScrollScript.MultiplayerPressed(2)");
+  ok("press ScrollScript.TEST_LoadLevelIfClicked");
   ok("until text \"You need 250 gold to enter\" 1");
   ok("set protected Gold int 300");
-  ok("press OnlineEvents.TEST_LoadLevelIfClicked");
+  ok("press ScrollScript.TEST_LoadLevelIfClicked");
   ok("until scene MultiPlayerSelection 5");
   EXPECT_EQ(get_int("protected", "MultiplayerEvent"), 2);
   EXPECT_EQ(get_int("protected", "Gold"), 300) << "the fee is the fight's to take";
@@ -54,7 +54,7 @@ TEST_F(OnlineOpponent, OfflineTheEventsGiveWayAndTheSearchLeadsToTheMainMenu) {
   set_network_unreachable(true);
   ok("load Multiplayer");
   ok("until text \"NO CONNECTION\" 1");
-  EXPECT_EQ(run("press OnlineEvents.TEST_LoadLevelIfClicked")["ok"], false);
+  EXPECT_EQ(run("press ScrollScript.TEST_LoadLevelIfClicked")["ok"], false);
   ok("load MultiPlayerSelection");
   ok("wait 0.1");
   EXPECT_EQ(ok("screen")["scene"], "MainMenu");
