@@ -11,6 +11,7 @@
 #include "platform/storage/stores.h"
 #include "platform/ui/text.h"
 #include "shell/load_level.h"
+#include "shell/ui_sequence.h"
 
 namespace zub {
 namespace {
@@ -44,6 +45,8 @@ void WinBoard::Start() {
   online_result(player_won_);
   if (VictoryLooseText) VictoryLooseText->text = player_won_ ? "WINNER" : "LOSER";
   if (WinnerNameText) WinnerNameText->text = verdict();
+  if (player_won_ && CelebrationGO)
+    if (auto* book = CelebrationGO->get<UI_Sequence>()) book->BlizzardFunc();
   if (player_won_) {
     CheckGameMode();
   } else {
