@@ -74,7 +74,7 @@ Unboxing* box_display(Object& canvas, std::string title) {
   root.add<AudioSource>();
   box->LightningBoltSound = AudioClip::load("Sounds/Lightning");
   // Our fighter cheers above the box as it opens.
-  box->CelebrationGO = celebration(face, kVictoryFlipbook, {0.5f, 1}, {0, 70}, 230, false);
+  box->CelebrationGO = celebration(face, kCelebrationFlipbook, {0.5f, 1}, {0, 70}, 230, false);
   box->Show_Object1 =
       reward_column(face, 0.2f, icon::star, color::rgb(0x7FB2FF), "ABILITY POINTS", box->Text_1);
   box->Show_Object2 = reward_column(face, 0.5f, icon::coin, color::gold, "GOLD", box->Text_2);

@@ -128,7 +128,7 @@ ResultsBoardUi results_board(Object& canvas) {
       text_at(band->object(), "Verdict", {0.5f, 1}, {0.5f, 1}, {0, -32}, {600, 76}, "WINNER", heading(76));
   b.VictoryLooseText->object().set_active(false);
   // A win is cheered at the band's end by our fighter.
-  b.CelebrationGO = celebration(card, kVictoryFlipbook, {1, 1}, {-90, -64}, 156);
+  b.CelebrationGO = celebration(card, kVictoryFlipbook, {1, 1}, {-16, -2}, 118);
   b.WinnerNameText = text_at(card, "Winner", {0.5f, 1}, {0.5f, 1}, {0, -128}, {kCard.x - 80, 48}, "",
                              heading(40, color::gold));
   b.WinnerNameText->style.best_fit = true;
