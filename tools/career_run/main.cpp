@@ -27,10 +27,12 @@ int main(int argc, char** argv) {
   app.add_option("--bot", bot, "The driver's way of fighting: boxer, masher, grappler, turtle");
   app.add_option("--stages", last_stage, "Stop once this many stages are won");
   app.add_option("--fights", most_fights, "Stop after this many fights");
+  std::filesystem::path assets;
+  app.add_option("--assets", assets, "The baked assets; by default the folder beside the program");
   app.add_option("--log", log_path, "Also write the stage lines and the tally to this file");
   CLI11_PARSE(app, argc, argv);
 
-  Booted booted = boot({.data_folder = options.data, .offline = true, .seed = options.seed});
+  Booted booted = boot({.data_folder = options.data, .offline = true, .seed = options.seed, .assets = assets});
   if (!booted.error.empty()) {
     log::error("{}", booted.error);
     return 1;
