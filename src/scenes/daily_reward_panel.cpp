@@ -65,9 +65,10 @@ RewardSystem* add_daily_reward(theme::ScreenFrame& frame, glm::vec2 button_at) {
 
   auto panel_ptr = std::make_shared<Object*>(nullptr);
   // The banner beside the button: a day waits to be claimed.
-  Button* banner =
-      theme::button(root, theme::ButtonKind::reward, "TODAY'S REWARD", {250, 64}, theme::icon::gift);
-  banner->object().get<RectTransform>()->place({0, 1}, {0, 1}, button_at + glm::vec2(74, 0), {250, 64});
+  Button* banner = theme::button(root, theme::ButtonKind::reward, "TODAY'S REWARD", {kDailyBannerWidth, 64},
+                                 theme::icon::gift);
+  banner->object().get<RectTransform>()->place({0, 1}, {0, 1}, button_at + glm::vec2(64 + kDailyBannerGap, 0),
+                                               {kDailyBannerWidth, 64});
   banner->add_action(action_name("RewardSystem", "Show"), [panel_ptr] { (*panel_ptr)->set_active(true); });
   banner->object().set_active(false);
   rewards->ShowBannerGO = &banner->object();
