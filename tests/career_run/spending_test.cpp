@@ -38,8 +38,9 @@ TEST(CareerSpending, BoostsServeOnlyAStageAlreadyLost) {
   EXPECT_EQ(boosts_to_put_on(1, 3, 30), 7) << "up to ten on him";
   EXPECT_EQ(boosts_to_put_on(1, 0, 4), 4);
   EXPECT_EQ(silver_use(0, 0, 0), SilverUse::tickets);
-  EXPECT_EQ(silver_use(kWallLosses, 0, 4), SilverUse::boosts);
-  EXPECT_EQ(silver_use(kWallLosses, 4, 6), SilverUse::tickets) << "he already has ten to carry";
+  EXPECT_EQ(silver_use(kWallLosses, 0, 4), SilverUse::tickets) << "training lasts";
+  EXPECT_EQ(silver_use(kHardWallLosses, 0, 4), SilverUse::boosts);
+  EXPECT_EQ(silver_use(kHardWallLosses, 4, 6), SilverUse::tickets) << "he already has ten to carry";
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ void CareerPlayer::buy_packs(const std::string& kind, const std::vector<Pack>& p
   }
 }
 
-void CareerPlayer::shop() {
+void CareerPlayer::shop(bool before_replay) {
   const Attributes a = attributes();
   const Attributes caps{kMostAttribute, kMostAttribute, kMostAttribute, kMostAttribute, kMostAttribute};
   const int gold = protected_int(std::string(keys::Gold));
@@ -183,7 +183,9 @@ void CareerPlayer::shop() {
   }
   if (protected_int(std::string(keys::PermanentBoosts)) > 0) put_on_permanent_boosts();
 
-  const int to_put_on = boosts_to_put_on(losses_here_, on_fighter, protected_int(std::string(keys::Boosts)));
+  const int to_put_on =
+      before_replay ? 0  // boosts serve the stage he is stuck at, not the replay
+                    : boosts_to_put_on(losses_here_, on_fighter, protected_int(std::string(keys::Boosts)));
   if (protected_int(std::string(keys::AbillityPoints)) > 0 ||
       protected_int(std::string(keys::TrainingTickets)) > 0 || to_put_on > 0) {
     go_to("Attributes");
@@ -234,14 +236,17 @@ void CareerPlayer::put_on_permanent_boosts() {
 }
 
 StageRecord CareerPlayer::play_next_stage() {
+  const int next = stage();
+  if (next != last_stage_) losses_here_ = 0, replays_left_ = 0, last_stage_ = next;
+  const bool replay = replays_left_ > 0 && next > 0;
   open_boxes();
-  shop();
+  shop(replay);
   go_to("Career");
   open_boxes();
 
   StageRecord r;
-  r.stage = stage();
-  if (r.stage != last_stage_) losses_here_ = 0, last_stage_ = r.stage;
+  r.replay = replay;
+  r.stage = replay ? next - 1 : next;
   const drive::Json map = must("screen");
   for (const auto& t : map["texts"]) {
     const std::string text = t["text"];
@@ -251,6 +256,7 @@ StageRecord CareerPlayer::play_next_stage() {
   r.permanent = protected_int(keys::permanent_boost(fighter_));
   r.attributes = attributes();
 
+  if (r.stage / 5 < next / 5) must("press CareerStageSwiping.SwipeStageLeft");
   must(fmt::format("press CareerStageSwiping.StartFight({})", r.stage % 5));
   must("until scene CareerShow 20");
   must("wait 1");
@@ -262,13 +268,16 @@ StageRecord CareerPlayer::play_next_stage() {
   const drive::Json start = must("fight");
   r.fight_total = start["player"]["TotalStrength"].get<float>();
   r.fight_life = start["player"]["StartLife"].get<float>();
+  r.opponent = start["opponent"]["Name"];
   r.opponent_total = start["opponent"]["TotalStrength"].get<float>();
   must("bot " + bot_);
+  bool f_won = false;  // by the fighters' life at the end: a stage fought again moves no counter
   const auto ended = driver_.run_line(fmt::format("until phase board {}", kLongestFight));
   must("bot off");
   if (ended && ended->value("ok", false)) {
     const drive::Json f = must("fight");
     if (f.contains("ending")) r.ending = f["ending"];
+    f_won = f["player"]["life"].get<float>() > f["opponent"]["life"].get<float>();
     must(fmt::format("wait {}", kBoardCountsUp));
     must("press LoadLevel.Exit_InGame");
   } else {
@@ -278,8 +287,14 @@ StageRecord CareerPlayer::play_next_stage() {
   must("wait 0.8");
   must("dismiss");
 
-  r.won = stage() > r.stage;
-  losses_here_ = r.won ? 0 : losses_here_ + 1;
+  if (replay) {
+    r.won = f_won;
+    --replays_left_;
+  } else {
+    r.won = stage() > next;
+    losses_here_ = r.won ? 0 : losses_here_ + 1;
+    if (losses_here_ >= kWallLosses) replays_left_ = kReplaysAtAWall;
+  }
   r.gold = protected_int(std::string(keys::Gold));
   r.silver = protected_int(std::string(keys::Silver));
   r.ability_points = protected_int(std::string(keys::AbillityPoints));

@@ -19,7 +19,9 @@ class CareerPlayer {
 
   // From the start-up scene to the career map, past the welcome.
   void open_career();
-  // Spends, fights the next stage once and comes back to the map: what happened.
+  // Spends, fights once and comes back to the map: what happened. The fight is the next stage, except
+  // at a wall (a stage lost kWallLosses times in a row), where he first fights the last stage he won
+  // again a few times, as a person would, for the silver that a win pays and a loss mostly does not.
   StageRecord play_next_stage();
   int stage();  // stages won so far
 
@@ -34,13 +36,12 @@ class CareerPlayer {
   int fighter_boosts_now();  // boosts on the career fighter for his next fight
 
   void open_boxes();
-  void shop();
+  void shop(bool before_replay);
   void buy_packs(const std::string& kind, const std::vector<Pack>& packs, std::vector<int> picks);
   void raise_attributes();
   void train();
   void put_on_boosts(int count);
   void put_on_permanent_boosts();
-  StageRecord fight();
 
   drive::Driver& driver_;
   std::string bot_;
@@ -48,6 +49,7 @@ class CareerPlayer {
   std::string fighter_;  // the career fighter's save name
   int losses_here_ = 0;  // losses in a row at the next stage
   int last_stage_ = -1;
+  int replays_left_ = 0;  // won stages to fight again for their silver before the next try
 };
 
 }  // namespace zub::career_run

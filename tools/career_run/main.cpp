@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   app.add_option("--log", log_path, "Also write the stage lines and the tally to this file");
   CLI11_PARSE(app, argc, argv);
 
-  Booted booted = boot({.data_folder = options.data, .offline = true, .seed = options.seed, .assets = assets});
+  Booted booted =
+      boot({.data_folder = options.data, .offline = true, .seed = options.seed, .assets = assets});
   if (!booted.error.empty()) {
     log::error("{}", booted.error);
     return 1;

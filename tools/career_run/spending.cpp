@@ -51,7 +51,7 @@ std::vector<int> packs_for(int balance, std::span<const Pack> packs) {
 }
 
 SilverUse silver_use(int losses_here, int boosts_on_fighter, int boosts_in_wallet) {
-  const bool wall = losses_here >= kWallLosses;
+  const bool wall = losses_here >= kHardWallLosses;
   return wall && boosts_on_fighter + boosts_in_wallet < kMostBoosts ? SilverUse::boosts : SilverUse::tickets;
 }
 

@@ -18,6 +18,8 @@ using Attributes = std::array<float, kAttributes>;
 
 inline constexpr float kTrainingRunGain = 4.04f;  // a ticket run's mean gain on each attribute
 inline constexpr int kWallLosses = 2;             // losses in a row at one stage that make it a wall
+inline constexpr int kReplaysAtAWall = 3;         // won stages fought again after each loss at a wall
+inline constexpr int kHardWallLosses = 4;         // from here on silver also buys one-fight boosts
 
 float total(const Attributes& a);
 
@@ -33,8 +35,8 @@ GoldUse gold_use(const Attributes& a, const Attributes& caps, const Pack& points
 // The packs to buy, largest affordable first, until the balance buys none: their indices.
 std::vector<int> packs_for(int balance, std::span<const Pack> packs);
 
-// Silver goes on one-fight boosts only at a wall (when the fighter carries fewer than ten), else on
-// training tickets.
+// Silver goes on training tickets, which last; on one-fight boosts only at a hard wall, up to the ten
+// that a fighter carries.
 enum class SilverUse { tickets, boosts };
 SilverUse silver_use(int losses_here, int boosts_on_fighter, int boosts_in_wallet);
 

@@ -30,14 +30,15 @@ bool gains_shown(const StageRecord& r) {
 }
 
 void write_header(std::ostream& out) {
-  out << "stage\tleague\tresult\tending\tgold\tsilver\tpoints\ttickets\tboosts\tboosts_on\tpermanent\t"
+  out << "stage\tleague\topponent\treplay\tresult\tending\tgold\tsilver\tpoints\ttickets\tboosts\tboosts_"
+         "on\tpermanent\t"
          "health\tpower\tstamina\tspeed\tdefence\ttotal\tposter\tstrength\tlife\topponent\tgains_shown\n";
 }
 
 void write_line(std::ostream& out, const StageRecord& r) {
-  out << fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", r.stage + 1, r.league,
-                     r.won ? "won" : "lost", r.ending.empty() ? "-" : r.ending, r.gold, r.silver,
-                     r.ability_points, r.tickets, r.boosts, r.boosts_on, r.permanent);
+  out << fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", r.stage + 1, r.league, r.opponent,
+                     r.replay ? "replay" : "-", r.won ? "won" : "lost", r.ending.empty() ? "-" : r.ending,
+                     r.gold, r.silver, r.ability_points, r.tickets, r.boosts, r.boosts_on, r.permanent);
   for (float a : r.attributes) out << fmt::format("\t{:.1f}", a);
   out << fmt::format("\t{:.0f}\t{}\t{:.0f}\t{:.0f}\t{:.0f}\t{}\n", total(r.attributes), r.poster_total,
                      r.fight_total, r.fight_life, r.opponent_total, gains_shown(r) ? "yes" : "NO");
@@ -47,6 +48,11 @@ void write_line(std::ostream& out, const StageRecord& r) {
 void LeagueTally::add(const StageRecord& r) {
   Count& c = leagues_[r.stage / kStagesPerLeague];
   if (c.name.empty()) c.name = r.league;
+  if (r.replay) {
+    ++c.replays;
+    if (r.won) ++c.replays_won;
+    return;
+  }
   ++c.fights;
   if (r.won) ++c.wins;
 }
@@ -54,9 +60,11 @@ void LeagueTally::add(const StageRecord& r) {
 void LeagueTally::write(std::ostream& out) const {
   int fights = 0, wins = 0;
   for (const auto& [league, c] : leagues_) {
-    out << fmt::format("league {:2} {:<22} stages {:3}-{:3}  fights {:4}  wins {:4}  win rate {:5.1f}%\n",
-                       league + 1, c.name, league * kStagesPerLeague + 1, (league + 1) * kStagesPerLeague,
-                       c.fights, c.wins, 100.0 * c.wins / c.fights);
+    out << fmt::format(
+        "league {:2} {:<22} stages {:3}-{:3}  fights {:4}  wins {:4}  win rate {:5.1f}%  replays {:3} won "
+        "{:3}\n",
+        league + 1, c.name, league * kStagesPerLeague + 1, (league + 1) * kStagesPerLeague, c.fights, c.wins,
+        c.fights > 0 ? 100.0 * c.wins / c.fights : 0.0, c.replays, c.replays_won);
     fights += c.fights;
     wins += c.wins;
   }

@@ -11,8 +11,10 @@ namespace zub::career_run {
 inline constexpr int kStagesPerLeague = 10;  // the map's league banner spans two pages of five
 
 struct StageRecord {
-  int stage = 0;       // the stage fought, from 0
-  std::string league;  // its banner's text
+  int stage = 0;         // the stage fought, from 0
+  std::string league;    // its banner's text
+  std::string opponent;  // his Name
+  bool replay = false;   // a stage already won, fought again
   bool won = false;
   std::string ending;  // ko, tko, submission, decision; empty when the fight never ended
   int gold = 0, silver = 0, ability_points = 0, tickets = 0, boosts = 0;  // the wallet after the fight
@@ -40,13 +42,14 @@ void write_line(std::ostream& out, const StageRecord& r);
 class LeagueTally {
  public:
   void add(const StageRecord& r);
-  // One line per league: its number and name, fights, wins and the win rate.
+  // One line per league: its number and name, fights, wins and the win rate of the stages fought for
+  // the first time until won, and the replays of won stages apart.
   void write(std::ostream& out) const;
 
  private:
   struct Count {
     std::string name;
-    int fights = 0, wins = 0;
+    int fights = 0, wins = 0, replays = 0, replays_won = 0;
   };
   std::map<int, Count> leagues_;
 };
