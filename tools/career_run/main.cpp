@@ -1,6 +1,7 @@
 // zub-career-run: a scripted player takes the first lightweight up the career through the game's
 // screens, spending only what he earns, and logs every stage fight and the win rate by league.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -12,6 +13,13 @@
 #include "platform/log.h"
 #include "platform/resources/resources.h"
 #include "scenes/scenes.h"
+
+namespace {
+
+// Set by an interrupt or a termination: the run ends after the fight under way, with its tally.
+volatile std::sig_atomic_t stop_asked = 0;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace zub;
@@ -54,8 +62,12 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     player.open_career();
+    // The run, not the platform layer, answers an interrupt, so that it can still write its tally:
+    // set once the game's libraries are up, as they take over the signals that nobody holds.
+    std::signal(SIGINT, [](int) { stop_asked = 1; });
+    std::signal(SIGTERM, [](int) { stop_asked = 1; });
     both([](std::ostream& o) { career_run::write_header(o); });
-    for (int fight = 0; fight < most_fights && player.stage() < last_stage; ++fight) {
+    for (int fight = 0; fight < most_fights && !stop_asked && player.stage() < last_stage; ++fight) {
       const career_run::StageRecord r = player.play_next_stage();
       tally.add(r);
       both([&](std::ostream& o) { career_run::write_line(o, r); });
