@@ -1,12 +1,12 @@
 // The content archive from the server: whatever it holds, nothing is written outside the folder it is
 // unpacked into, and a refused archive is reported rather than half trusted.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "online/content_archive.h"
 

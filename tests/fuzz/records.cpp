@@ -30,10 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   static const std::vector<std::string> keys = {"Gold", "Silver", "AbillityPoints", "Boosts"};
   switch (data[0] % 4) {
-    case 0: zub::record::read_backup_fighters(text, templates); break;
-    case 1: zub::record::read_online_opponent(text, templates); break;
-    case 2: zub::record::read_moves(text, templates); break;
-    default: zub::record::read_progress(text, keys, templates); break;
+    case 0:
+      zub::record::read_backup_fighters(text, templates);
+      break;
+    case 1:
+      zub::record::read_online_opponent(text, templates);
+      break;
+    case 2:
+      zub::record::read_moves(text, templates);
+      break;
+    default:
+      zub::record::read_progress(text, keys, templates);
+      break;
   }
   zub::set_stores(nullptr);
   return 0;

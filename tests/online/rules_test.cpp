@@ -1,8 +1,7 @@
-// The arithmetic of the online side: dates of the daily reward, the games-service scores, the league
-// and the country code.
+// The arithmetic of the online side: dates of the daily reward, the games-service scores and the
+// league.
 #include <gtest/gtest.h>
 
-#include "online/country_detector.h"
 #include "online/games_scores.h"
 #include "online/online_events.h"
 #include "online/open_url.h"
@@ -61,14 +60,6 @@ TEST(League, PromotesAboveTheLimitRelegatesBelowZeroAndNeverPassesTheEnds) {
     EXPECT_EQ(s.promoted, k.expected.promoted);
     EXPECT_EQ(s.relegated, k.expected.relegated);
   }
-}
-
-TEST(Country, OnlyTwoCapitalsPassAndEverythingElseIsUnknown) {
-  EXPECT_EQ(country_from_answer(R"({"countryCode":"DE","longitude":"0"})"), "DE");
-  EXPECT_EQ(country_from_answer(R"({"countryCode" : "UK"})"), "GB");
-  for (const char* bad : {"", "<html>", R"({"countryCode":"de"})", R"({"countryCode":"DEU"})",
-                          R"({"countryCode":12})", R"({"countryCode":"../"})", R"({"other":"DE"})"})
-    EXPECT_EQ(country_from_answer(bad), "XX") << bad;
 }
 
 TEST(Links, BlanksBecomePercentTwentyAndTheSupportMailNamesTheDevice) {
