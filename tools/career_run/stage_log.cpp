@@ -47,12 +47,12 @@ void write_line(std::ostream& out, const StageRecord& r) {
 
 void LeagueTally::add(const StageRecord& r) {
   Count& c = leagues_[r.stage / kStagesPerLeague];
-  if (c.name.empty()) c.name = r.league;
-  if (r.replay) {
+  if (r.replay) {  // read off the page of the stage he is stuck at, which may be the next league's
     ++c.replays;
     if (r.won) ++c.replays_won;
     return;
   }
+  if (c.name.empty()) c.name = r.league;
   ++c.fights;
   if (r.won) ++c.wins;
 }
