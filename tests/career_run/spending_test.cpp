@@ -33,14 +33,16 @@ TEST(CareerSpending, GoldGoesToPermanentBoostsOnceThePointsAreCutOrCapped) {
   EXPECT_EQ(gold_use(kCaps, kCaps, points, boost), GoldUse::permanent_boosts);
 }
 
-TEST(CareerSpending, BoostsServeOnlyAStageAlreadyLost) {
-  EXPECT_EQ(boosts_to_put_on(0, 0, 30), 0);
-  EXPECT_EQ(boosts_to_put_on(1, 3, 30), 7) << "up to ten on him";
-  EXPECT_EQ(boosts_to_put_on(1, 0, 4), 4);
-  EXPECT_EQ(silver_use(0, 0, 0), SilverUse::tickets);
-  EXPECT_EQ(silver_use(kWallLosses, 0, 4), SilverUse::tickets) << "training lasts";
-  EXPECT_EQ(silver_use(kHardWallLosses, 0, 4), SilverUse::boosts);
-  EXPECT_EQ(silver_use(kHardWallLosses, 4, 6), SilverUse::tickets) << "he already has ten to carry";
+TEST(CareerSpending, BoostsServeAStageAlreadyLostOrAFighterFullyTrained) {
+  EXPECT_EQ(boosts_to_put_on(0, false, 0, 30), 0);
+  EXPECT_EQ(boosts_to_put_on(1, false, 3, 30), 7) << "up to ten on him";
+  EXPECT_EQ(boosts_to_put_on(1, false, 0, 4), 4);
+  EXPECT_EQ(boosts_to_put_on(0, true, 0, 4), 4) << "fully trained, he has nothing else to spend on";
+  EXPECT_EQ(silver_use(0, false, 0, 0), SilverUse::tickets);
+  EXPECT_EQ(silver_use(kWallLosses, false, 0, 4), SilverUse::tickets) << "training lasts";
+  EXPECT_EQ(silver_use(kHardWallLosses, false, 0, 4), SilverUse::boosts);
+  EXPECT_EQ(silver_use(0, true, 0, 4), SilverUse::boosts) << "training has nothing left to raise";
+  EXPECT_EQ(silver_use(kHardWallLosses, false, 4, 6), SilverUse::tickets) << "he already has ten to carry";
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ void CareerPlayer::shop(bool before_replay) {
     else
       buys.emplace_back("permanent", packs_for(gold, packs_.permanent_boosts));
   }
-  if (silver_use(losses_here_, on_fighter, wallet_boosts) == SilverUse::boosts) {
+  if (silver_use(losses_here_, !weakest(a, caps), on_fighter, wallet_boosts) == SilverUse::boosts) {
     std::vector<int> one_by_one;
     for (int have = on_fighter + wallet_boosts, left = silver;
          have < kMostBoosts && left >= packs_.boosts.front().price;
@@ -183,9 +183,10 @@ void CareerPlayer::shop(bool before_replay) {
   }
   if (protected_int(std::string(keys::PermanentBoosts)) > 0) put_on_permanent_boosts();
 
-  const int to_put_on =
-      before_replay ? 0  // boosts serve the stage he is stuck at, not the replay
-                    : boosts_to_put_on(losses_here_, on_fighter, protected_int(std::string(keys::Boosts)));
+  const int to_put_on = before_replay
+                            ? 0  // boosts serve the stage he is stuck at, not the replay
+                            : boosts_to_put_on(losses_here_, !weakest(attributes(), caps), on_fighter,
+                                               protected_int(std::string(keys::Boosts)));
   if (protected_int(std::string(keys::AbillityPoints)) > 0 ||
       protected_int(std::string(keys::TrainingTickets)) > 0 || to_put_on > 0) {
     go_to("Attributes");

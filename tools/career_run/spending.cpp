@@ -50,13 +50,13 @@ std::vector<int> packs_for(int balance, std::span<const Pack> packs) {
   return bought;
 }
 
-SilverUse silver_use(int losses_here, int boosts_on_fighter, int boosts_in_wallet) {
-  const bool wall = losses_here >= kHardWallLosses;
+SilverUse silver_use(int losses_here, bool fully_trained, int boosts_on_fighter, int boosts_in_wallet) {
+  const bool wall = losses_here >= kHardWallLosses || fully_trained;
   return wall && boosts_on_fighter + boosts_in_wallet < kMostBoosts ? SilverUse::boosts : SilverUse::tickets;
 }
 
-int boosts_to_put_on(int losses_here, int boosts_on_fighter, int boosts_in_wallet) {
-  if (losses_here == 0) return 0;
+int boosts_to_put_on(int losses_here, bool fully_trained, int boosts_on_fighter, int boosts_in_wallet) {
+  if (losses_here == 0 && !fully_trained) return 0;
   return std::clamp(kMostBoosts - boosts_on_fighter, 0, boosts_in_wallet);
 }
 

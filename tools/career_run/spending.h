@@ -35,12 +35,13 @@ GoldUse gold_use(const Attributes& a, const Attributes& caps, const Pack& points
 // The packs to buy, largest affordable first, until the balance buys none: their indices.
 std::vector<int> packs_for(int balance, std::span<const Pack> packs);
 
-// Silver goes on training tickets, which last; on one-fight boosts only at a hard wall, up to the ten
-// that a fighter carries.
+// Silver goes on training tickets, which last; on one-fight boosts at a hard wall or once training has
+// nothing left to raise, up to the ten that a fighter carries.
 enum class SilverUse { tickets, boosts };
-SilverUse silver_use(int losses_here, int boosts_on_fighter, int boosts_in_wallet);
+SilverUse silver_use(int losses_here, bool fully_trained, int boosts_on_fighter, int boosts_in_wallet);
 
-// The wallet boosts to put on before a fight: all he may carry after a loss at this stage, else none.
-int boosts_to_put_on(int losses_here, int boosts_on_fighter, int boosts_in_wallet);
+// The wallet boosts to put on before a fight: all he may carry after a loss at this stage or once he is
+// fully trained (when the silver buys nothing else), else none.
+int boosts_to_put_on(int losses_here, bool fully_trained, int boosts_on_fighter, int boosts_in_wallet);
 
 }  // namespace zub::career_run
