@@ -7,6 +7,7 @@
 #include "career/unboxing.h"
 #include "fighter/wallet_labels.h"
 #include "online/reward_system.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "scenes/career_overlays.h"
 #include "scenes/theme/buttons.h"
@@ -86,6 +87,11 @@ RewardSystem* add_daily_reward(theme::ScreenFrame& frame, glm::vec2 button_at) {
     rewards->Claim_Texts.push_back(t.word);
     ZUB_ACTION_WITH(t.claim, RewardSystem, rewards, ClaimReward, d);
   }
+  // A developer's way to the next day without waiting for it.
+  Button* next_day = theme::button(p->object(), theme::ButtonKind::secondary, "NEXT DAY", {160, 44});
+  next_day->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-12, 10}, {160, 44});
+  ZUB_ACTION(next_day, RewardSystem, rewards, AddOneDay);
+  next_day->object().set_active(input().developer_keys());
   Button* close = theme::icon_button(p->object(), theme::icon::close, "CLOSE", {64, 64});
   close->object().get<RectTransform>()->place({1, 1}, {1, 1}, {-10, -10}, {64, 64});
   Object* panel = &shade->object();

@@ -1,4 +1,5 @@
 // zub-bake: turns the content files and the packaged source art into the game's assets.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -14,17 +15,21 @@
 #include "content_file.h"
 #include "fighter.h"
 #include "flags.h"
+#include "flipbooks.h"
 #include "gloves.h"
 #include "intro.h"
 #include "logo.h"
+#include "move_icons.h"
 #include "output_folder.h"
 #include "overlays.h"
 #include "platform/resources/content_file.h"
 #include "scaled.h"
+#include "server_content.h"
 #include "shorts.h"
 #include "sound/bake_sounds.h"
 #include "surface_maps.h"
 #include "textures.h"
+#include "training_frames.h"
 
 namespace {
 
@@ -60,6 +65,15 @@ void bake_motion_only(const std::filesystem::path& source, const std::filesystem
   const BodiesContent bodies = read_bodies_content(content / "bodies", rows, data);
   bake_motion(build_athlete(human, rows, bodies.recipe).rig, content, out);
   report("motion", start);
+}
+
+// The pictures drawn from the baked fighters, their clips and the rest of the assets.
+void bake_pictures_only(const std::filesystem::path& content, const std::filesystem::path& out) {
+  const auto start = Clock::now();
+  zub::bake::pictures::bake_move_icons(content, out);
+  zub::bake::pictures::bake_flipbooks(content, out);
+  zub::bake::pictures::bake_server_content(content, out);
+  report("pictures", start);
 }
 
 void bake(const std::filesystem::path& source, const std::filesystem::path& content,
@@ -128,6 +142,14 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   }
   gloves.write_index();
   shorts.write_index();
+  // The corner coaches wear a dark T-shirt over the body: to the neck's foot, sleeves to mid upper arm.
+  OutputFolder coach(out, "CoachKit");
+  float height = 0;
+  for (const glm::vec3& p : rest.positions) height = std::max(height, p.y);
+  write_png(
+      paint_shirt(rest, painted.waist + 0.02f, 0.815f * height, 0.17f * height, {0.13f, 0.13f, 0.15f}, 1024),
+      coach.file("Shirt", ".png"));
+  coach.write_index();
   bake_overlays(content, rest, out);
   report("models", models_start);
   bake_flags(content, flags, out);
@@ -140,7 +162,11 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   const auto motion_start = Clock::now();
   bake_motion(athlete.rig, content, out);
   report("motion", motion_start);
+  const auto training_start = Clock::now();
+  training::bake_training(content, out);
+  report("training", training_start);
   sounds.get();
+  bake_pictures_only(content, out);
   report("total", start);
 }
 
@@ -156,11 +182,18 @@ int main(int argc, char** argv) {
   app.add_option("--flags", flags, "the packaged flag pictures (iso-flags-png-320x240)");
   bool motion = false;
   app.add_flag("--motion", motion, "bake only the clips and animators");
+  bool pictures = false;
+  app.add_flag("--pictures", pictures, "draw only the pictures, from the assets already baked");
+  bool training = false;
+  app.add_flag("--training", training, "with --motion: draw the training pictures from the new clips too");
   CLI11_PARSE(app, argc, argv);
   try {
-    if (motion)
+    if (pictures) {
+      bake_pictures_only(content, out);
+    } else if (motion) {
       bake_motion_only(source, content, out);
-    else
+      if (training) zub::bake::training::bake_training(content, out);
+    } else
       bake(source, content, flags, out);
   } catch (const zub::bake::ContentError& e) {
     std::fprintf(stderr, "%s\n", e.what());
