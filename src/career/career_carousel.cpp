@@ -3,7 +3,7 @@
 #include "career/career_file.h"
 #include "career/career_stage_swiping.h"
 #include "fighter/game_modes.h"
-#include "fighter/roster.h"
+#include "fighter/load_custom_players.h"
 #include "fighter/store_keys.h"
 #include "fighter/templates.h"
 #include "platform/animation/animator.h"
@@ -25,16 +25,13 @@ void show_object(Object* o, bool on) {
 
 }  // namespace
 
-CareerRoster CareerRoster::load() {
-  CareerRoster roster;
-  for (FighterStats& fighter : load_roster(templates().fighters)) {
-    if (fighter.weightclass == WeightClass::Heavyweight) continue;
-    roster.classes[int(fighter.weightclass)].push_back(std::move(fighter));
-  }
-  return roster;
-}
-
 std::vector<FighterStats>& CareerRoster::of(int weight_class) { return classes[wrap_index(weight_class, 3)]; }
+
+void FighterCarousel::take_roster(const RosterLists& lists) {
+  roster = {};
+  for (const FighterStats* f : lists.Light_Weight_list) roster.classes[0].push_back(*f);
+  for (const FighterStats* f : lists.Middle_Weight_list) roster.classes[1].push_back(*f);
+}
 
 bool FighterCarousel::show_current() {
   auto& list = roster.of(WeightClass_Counter);
@@ -64,10 +61,7 @@ void FighterCarousel::Player1SwipeL() {
   show_current();
 }
 
-void Career::Start() {
-  roster = CareerRoster::load();
-  LoadNewFighter();
-}
+void Career::Start() { LoadNewFighter(); }
 
 void Career::LoadNewFighter() {
   const std::string name = current_career_fighter();
@@ -81,7 +75,9 @@ void Career::LoadNewFighter() {
 }
 
 void Career::fighter_shown() {
-  if (CareerSelectionGO && !CareerSelectionGO->active_self()) return;
+  const bool carousel_open = !CareerSelectionGO || CareerSelectionGO->active_self();
+  root_motion(carousel_open);
+  if (!carousel_open) return;
   // In the carousel every fighter shown becomes the career fighter, and the map follows.
   if (Script_Prefab_Player1.Name == protected_prefs().get_string(keys::Current_Career_Fighter)) return;
   protected_prefs().set_string(keys::Current_Career_Fighter, Script_Prefab_Player1.Name);
@@ -98,15 +94,29 @@ void Career::ShowCurrentFighter() {
   show_object(CareerSelectionGO, true);
   show_object(PortraitGO, false);
   show_current();
+  if (WeightClass_Counter == int(WeightClass::Heavyweight))
+    start_routine(DelayRootMotion());
+  else
+    root_motion(true);
 }
 
 void Career::Select_New_CareerFighter() {
   show_object(CareerSelectionGO, false);
   show_object(PortraitGO, true);
+  root_motion(false);
+}
+
+void Career::root_motion(bool on) {
+  if (!display.body) return;
+  if (auto* animator = display.body->get<Animator>()) animator->apply_root_motion = on;
+}
+
+Routine Career::DelayRootMotion() {
+  co_await seconds(kRootMotionDelaySeconds);
+  root_motion(true);
 }
 
 void CareerSelection::Start() {
-  roster = CareerRoster::load();
   // Opens on the career fighter when he is one of the list.
   const std::string name = current_career_fighter();
   if (const FighterStats* career = templates().fighters.get(name);

@@ -16,11 +16,11 @@ namespace zub {
 
 class CareerStageSwiping;
 class LoadLevel;
+struct RosterLists;
 
 // The player's own fighters by class (0 lightweight, 1 middleweight, 2 heavyweight, always empty).
 struct CareerRoster {
   std::vector<FighterStats> classes[3];
-  static CareerRoster load();
   std::vector<FighterStats>& of(int weight_class);
 };
 
@@ -40,6 +40,8 @@ class FighterCarousel : public Component {
 
   void Player1SwipeR();
   void Player1SwipeL();
+  // The roster component's lightweights and middleweights, copied into the classes.
+  void take_roster(const RosterLists& lists);
 
  protected:
   // Shows the fighter at the position (wrapped); false for an empty class.
@@ -47,12 +49,15 @@ class FighterCarousel : public Component {
   virtual void fighter_shown() {}
 };
 
-// The career scene's portrait and its carousel.
+// The career scene's portrait and its carousel. Waits disabled until the roster has handed it the
+// lists.
 class Career : public FighterCarousel {
  public:
   CareerStageSwiping* stages = nullptr;
   Object* CareerSelectionGO = nullptr;  // the carousel panel
   Object* PortraitGO = nullptr;         // hidden while the carousel is open
+  // The heavyweight class has no fighters whose stand could settle at once.
+  static constexpr float kRootMotionDelaySeconds = 0.25f;
 
   void Start() override;
   void LoadNewFighter();
@@ -62,9 +67,14 @@ class Career : public FighterCarousel {
 
  protected:
   void fighter_shown() override;
+
+ private:
+  // The carousel's fighter walks in his idle; the portrait holds still.
+  void root_motion(bool on);
+  Routine DelayRootMotion();
 };
 
-// The career start screen's carousel.
+// The career start screen's carousel; waits disabled until the roster has handed it the lists.
 class CareerSelection : public FighterCarousel {
  public:
   Text* CareerStage = nullptr;  // the shown fighter's stage

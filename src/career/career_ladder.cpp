@@ -44,7 +44,7 @@ int sort_strength(const FighterStats& f) {
   return int(sum);
 }
 
-std::vector<const FighterStats*> sort_by_strength(std::vector<const FighterStats*> fighters) {
+std::vector<const FighterStats*> SortFunction(std::vector<const FighterStats*> fighters) {
   std::stable_sort(fighters.begin(), fighters.end(), [](const FighterStats* a, const FighterStats* b) {
     const LeagueSorting left(sort_strength(*a)), right(sort_strength(*b));
     return left.CompareTo(&right) < 0;
@@ -52,7 +52,7 @@ std::vector<const FighterStats*> sort_by_strength(std::vector<const FighterStats
   return fighters;
 }
 
-void shuffle_fighters(std::vector<const FighterStats*>& fighters, Random& random) {
+void RandomizeGenerics(std::vector<const FighterStats*>& fighters, Random& random) {
   const int count = int(fighters.size());
   for (int i = 0; i < count; ++i) std::swap(fighters[i], fighters[random.range(i, count)]);
 }
@@ -70,7 +70,7 @@ std::optional<LadderPool> ladder_pool(const TemplateFolder<FighterStats>& roster
   }
   // A bought fighter never meets himself; the dummy keeps the named stages as many.
   if (career_is_named) pool.named.push_back(dummy);
-  pool.named = sort_by_strength(std::move(pool.named));
+  pool.named = SortFunction(std::move(pool.named));
   return pool;
 }
 
@@ -91,7 +91,7 @@ std::optional<std::vector<std::string>> generate_ladder(LadderPool pool, const F
   const auto& named = pool.named;
   const int n = int(named.size());
   const int generic_count = int(generics.size());
-  shuffle_fighters(generics, random);
+  RandomizeGenerics(generics, random);
   const int spare = kNamedStretch - kNamedStartWeight * n;
   int next_named = spare >= kStagesPerPage ? n - spare / kStagesPerPage : 0;
   int next_generic = 0;
@@ -110,7 +110,7 @@ std::optional<std::vector<std::string>> generate_ladder(LadderPool pool, const F
     }
     // Each pass uses all but the last shuffled generic, then shuffles again.
     if (next_generic >= generic_count - 1) {
-      shuffle_fighters(generics, random);
+      RandomizeGenerics(generics, random);
       next_generic = 0;
       if (is_named_stage(s)) {
         take_named();

@@ -39,11 +39,12 @@ struct LeagueSorting {
   int CompareTo(const LeagueSorting* other) const { return other ? totalstrength - other->totalstrength : 1; }
 };
 
-// Ascending by sort_strength; fighters of equal truncated strength keep their order.
-std::vector<const FighterStats*> sort_by_strength(std::vector<const FighterStats*> fighters);
+// The strength order of the career's named fighters and of a challenge ladder: ascending by
+// sort_strength, fighters of equal truncated strength in their list order.
+std::vector<const FighterStats*> SortFunction(std::vector<const FighterStats*> List_To_Sort_By_TotalStrength);
 
-// Swaps each entry i with one drawn from i to the end.
-void shuffle_fighters(std::vector<const FighterStats*>& fighters, Random& random);
+// Shuffles the generic fighters in place: each entry i swaps with one drawn from i to the end.
+void RandomizeGenerics(std::vector<const FighterStats*>& generics, Random& random);
 
 // The scene's choice of the closing fighters of one weight class.
 struct LadderClass {

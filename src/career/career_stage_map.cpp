@@ -24,6 +24,10 @@ std::string gold_box_key(std::string_view fighter) { return "BrokenBox_26" + std
 void CareerStageSwiping::show_label() {
   if (CareerStage_Text)
     CareerStage_Text->text = std::to_string(PageCounter_Index + 1) + " / " + std::to_string(kCareerPages);
+  Calc_Classes();
+}
+
+void CareerStageSwiping::Calc_Classes() {
   if (ShowPage) ShowPage(PageCounter_Index, PageCounter_Index * kStagesPerPage);
 }
 
@@ -131,6 +135,15 @@ Routine CareerStageSwiping::DelayShowOf() {
     unboxing_script->BlizzardFunc();
   else
     BoxCollected();
+}
+
+void CareerStageSwiping::SimulateFight() {
+  const CareerFile file{fighter};
+  if (!file.has_stage())
+    file.set_stage(1);
+  else if (file.stage() == protected_prefs().get_int(keys::My_Selected_Opponent_Career_Stage))
+    file.set_stage(file.stage() + 1);
+  Load_On_Start();
 }
 
 void CareerStageSwiping::BoxCollected() {

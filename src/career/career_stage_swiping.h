@@ -58,6 +58,8 @@ class CareerStageSwiping : public Component {
   void SwipeStageLeft();
   void SwipeStageRight();
   void PressOnBox();
+  // For development: counts the chosen stage as won (when it is the current one) without a fight.
+  void SimulateFight();
   // The box display collected the box: it counts, and the map is free again.
   void BoxCollected();
 
@@ -65,6 +67,8 @@ class CareerStageSwiping : public Component {
   void CheckCurrentStage();
   void ActivateCurrentBtn();
   void Calc_If_Box();
+  // The league banner of the page shown, and the page's stage numbers.
+  void Calc_Classes();
 
   void Start() override;
 

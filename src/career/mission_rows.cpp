@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "career/mission_check.h"
+#include "career/mission_conditions.h"
 #include "fighter/store_keys.h"
 #include "platform/storage/stores.h"
 

@@ -14,6 +14,9 @@ namespace zub {
 // run mark, however far it has counted.
 bool mission_done(const MissionPrefab& mission, std::string_view name);
 
+class achievment_select;
+
+// A category's row on the missions screen.
 struct Achievement {
   std::string archievmentName;  // the row's title
   int archievmentID = 0;        // 0, 1, 2 or 4
@@ -24,7 +27,13 @@ struct Achievement {
   Catetegory archievment_Type = Catetegory::QuickFight;
   int colorid = 1;  // the icon's colour number
   std::string gold, boost, abillitypoints;
-  float procent = 0;  // counts / maxCounts × 100
+  float procent = 0;                     // counts / maxCounts × 100
+  achievment_select* ui_this = nullptr;  // the row, once made
+
+  // The percentage and the count from the record, into the row.
+  void unlockthis();
+  // The row's bar shows the percentage.
+  void refresh();
 };
 
 // Counts the four shown categories (quick fight, tournament, challenges, online), stores their done

@@ -117,20 +117,30 @@ void Customize_Body::Body_Weight_New(float value) {
   saves().save(tag_path(Fighter_File_Name, tags::Muscle), w.muscle);
 }
 
-void Customize_Body::Body_Height_Changing(float value) {
+void Customize_Body::Body_Weight() {
+  if (BodySlider) Body_Weight_New(BodySlider->value());
+}
+
+void Customize_Body::set_height(float value) {
   cm_height2 = editor::body_height(value, weight, cm_height2);
   heightF2 = editor::height_scale(cm_height2);
   if (editor && editor->Player1GO.anchor) editor->Player1GO.anchor->set_local_scale(glm::vec3(heightF2));
   saves().save(tag_path(Fighter_File_Name, tags::Height), editor::stored_height(cm_height2));
 }
 
+void Customize_Body::Body_Height_Changing(float value) { set_height(value); }
+
+void Customize_Body::Body_Height() {
+  if (Body_Height_Slider) set_height(Body_Height_Slider->value());
+}
+
 void Customize_Body::Weight_Step(int direction) {
-  if (BodySlider) BodySlider->set_value(BodySlider->value() + float(direction) * kSliderStep);
+  if (BodySlider) BodySlider->set_value(BodySlider->value() + float(direction) * kSliderStep, false);
 }
 
 void Customize_Body::Height_Step(int direction) {
   if (Body_Height_Slider)
-    Body_Height_Slider->set_value(Body_Height_Slider->value() + float(direction) * kSliderStep);
+    Body_Height_Slider->set_value(Body_Height_Slider->value() + float(direction) * kSliderStep, false);
 }
 
 }  // namespace zub

@@ -37,9 +37,13 @@ class Customize_Body : public Component {
   void SwitchSkin();
   void Switch_Body_Normal();
   void Change_Tattoos();
+  // The weight and height from a drag of their sliders, with the value the drag gives.
   void Body_Weight_New(float Bodyweight);
   void Body_Height_Changing(float Value);
-  // The sliders' arrows: one step down (-1) or up (1).
+  // The same from where the sliders' bars now stand, after a step of their arrows.
+  void Body_Weight();
+  void Body_Height();
+  // The sliders' arrows move the bar one step down (-1) or up (1), without a drag's change event.
   void Weight_Step(int direction);
   void Height_Step(int direction);
 
@@ -48,6 +52,7 @@ class Customize_Body : public Component {
  private:
   Material* skin() const;
   void set_shape(int index, float weight) const;
+  void set_height(float value);
 };
 
 }  // namespace zub

@@ -31,7 +31,9 @@ struct BodyWeight {
 BodyWeight body_weight(float value, bool middleweight);
 
 // The height slider, 0 to 1, from the tallest down, in centimetres; `last` when no flag is set. The
-// lightweight loses 15 cm over the slider, the middleweight 20 and the heavyweight 10.
+// lightweight loses 15 cm over the slider's length, the middleweight 20 and the heavyweight 10, whether
+// the slider is dragged or its bar stepped: with a shorter range for the steps the lightweight's
+// "less" arrow would make a short fighter taller.
 inline constexpr float kTallest = 195;
 float body_height(float value, const WeightFlags& flags, float last);
 // What is written: the centimetres with their fraction cut off.

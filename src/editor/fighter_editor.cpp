@@ -114,7 +114,12 @@ void Create_CustomizeCharacter::CreatePlayer1() {
   const std::string shown =
       file ? saves().load_string(tag_path(*file, tags::ShownName), f.ShownName) : f.ShownName;
   if (Player1Country) Player1Country->text = f.CountryName;
-  if (Player1Style) Player1Style->text = f.FightinStyle_String;
+  if (Player1Style) {
+    // A first start's file keeps the text "Boxing" until the style is derived from its number.
+    FighterStats styled = f;
+    styled.Fighting_Style();
+    Player1Style->text = styled.FightinStyle_String;
+  }
   if (Player1Name) Player1Name->text = shown + " " + f.Surname;
   if (MultiplayerBool) {
     const int tab = protected_prefs().get_int(keys::Current_Custom_Fighter);

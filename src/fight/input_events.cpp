@@ -40,6 +40,13 @@ void InputScript::disarm(std::initializer_list<HitScript*> which) {
     if (h) h->HitCheckBool = false;
 }
 
+void InputScript::ResetInputScript() {
+  attack_in_play_ = 0;
+  HittedEnemyBool = false;
+  YouCanCounterBool = false;
+  disarm({MyLeftHand, MyRightHand, MyLeftLegLow, MyRightLegLow});
+}
+
 void InputScript::CancledDodge() { PlayerAnimator->set_integer("DodgeInt", 0); }
 
 // A strike asked for while this one played (a chained tap) waits in "Attack" for the strike layer's

@@ -100,6 +100,10 @@ class InputScript : public Component {
   void SuperHardKicksFunc(int BtnPressed);
 
   void PassivFunction();
+  // The fight is switched off: no limb stays armed and no strike or counter is left pending, so
+  // nothing lands after the bell.
+  void ResetInputScript();
+
   HealthScript* other_health() const;
   InputScript* other_input() const;
   std::array<HitScript*, 4> limbs() const { return {MyLeftHand, MyRightHand, MyLeftLegLow, MyRightLegLow}; }

@@ -7,6 +7,8 @@
 namespace zub {
 namespace {
 
+constexpr float kIntLimit = 2147483648.0f;  // 2^31: every float strictly inside converts to an int
+
 template <class T>
 constexpr std::string_view type_name() {
   if constexpr (std::is_same_v<T, std::string>) return "text";
@@ -22,7 +24,9 @@ std::optional<T> convert(const StoredValue& value) {
     if (const auto* i = std::get_if<int>(&value)) return static_cast<float>(*i);
   }
   if constexpr (std::is_same_v<T, int>) {
-    if (const auto* f = std::get_if<float>(&value)) return static_cast<int>(*f);
+    // A float beyond the whole numbers (or not a number at all) is damage, not a value.
+    if (const auto* f = std::get_if<float>(&value))
+      if (*f > -kIntLimit && *f < kIntLimit) return static_cast<int>(*f);
   }
   return std::nullopt;
 }

@@ -147,6 +147,8 @@ inline std::string career(std::string_view fighter) { return std::string(fighter
 // Followed by the fighter's Name: the files counting the fights it won and lost by a finish (tag "Count").
 inline std::string wins(std::string_view fighter) { return std::string("WINS") += fighter; }
 inline std::string losses(std::string_view fighter) { return std::string("LOOSES") += fighter; }
+// The online opponent's strength as the versus screen recorded it (tag "OpponentStrenght").
+inline constexpr std::string_view OpponentStrenght = "OpponentStrenght";
 }  // namespace files
 
 // Tags of a fighter file, in the order the fighter-file writer writes them, then the tags that other
@@ -188,6 +190,7 @@ inline constexpr std::string_view Boosts = "Boosts";  // boosts bought for this 
 inline constexpr std::string_view CountryCode = "CountryCode";  // online files: two letters or "XX"
 inline constexpr std::string_view AvatarURL = "AvatarURL";
 inline constexpr std::string_view GooglePlayName = "GooglePlayName";
+inline constexpr std::string_view OpponentStrenght = "OpponentStrenght";  // in its own file, an int
 inline constexpr std::string_view Stage = "Stage";  // challenge and tournament stage files
 inline constexpr std::string_view CareerStage = "CareerStage";
 inline constexpr std::string_view Count = "Count";                          // the win and loss files

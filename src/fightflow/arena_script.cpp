@@ -21,10 +21,10 @@ namespace zub {
 namespace {
 
 constexpr std::array<VenueNames, 4> kVenues{{
-    {"Venues/Gym", "Gym_CamGO", "Gym", "GymAmbient", nullptr},
-    {"Venues/SmallArena", "SmalArena_CamGO", "SmallArena", "CrowdSmall", "RING SMAL"},
-    {"Venues/MediumArena", "MediumArena_CamGO", "MediumArena", "CrowdMedium", "RING MEDIUM"},
-    {"Venues/BigArena", "Big_Arena_CamGO", "BigArena", "CrowdBig", "RING BIG"},
+    {"Venues/Gym", "Gym", "Gym_CamGO", "Gym", "GymAmbient", nullptr},
+    {"Venues/SmallArena", "Smal", "SmalArena_CamGO", "SmallArena", "CrowdSmall", "RING SMAL"},
+    {"Venues/MediumArena", "Medium", "MediumArena_CamGO", "MediumArena", "CrowdMedium", "RING MEDIUM"},
+    {"Venues/BigArena", "Big", "Big_Arena_CamGO", "BigArena", "CrowdBig", "RING BIG"},
 }};
 
 Material* material_named(Object& root, std::string_view name) {
@@ -78,6 +78,7 @@ void Arena_Script::Awake() {
   setup.online_event = protected_prefs().get_int(keys::MultiplayerEvent);
   setup.draw = random().range(0, 1000);
   const auto mode = current_game_mode();
+  if (mode == GameMode::Multiplayer && SkipBtnGO) SkipBtnGO->set_active(false);
   chosen = next_fight ? *next_fight : choose_venue(mode, setup).value_or(scene_venue);
   next_fight.reset();
 
@@ -89,19 +90,13 @@ void Arena_Script::Awake() {
   }
   venue = model->instantiate(scene());
   keep_unlit_out_of_shadow(*venue);
-  walk_in_mark = venue->descendant(names.camera);
   end_mark = venue->descendant(chosen.venue == Venue::big || chosen.venue == Venue::medium ? "Cam_End_Big"
                                                                                            : "Cam_End_Gym");
   board_mark =
       venue->descendant(chosen.venue == Venue::medium ? "Very_Last_Cam_Medium_ArenaGO" : "Cam_End_Gym");
   if (chosen.venue == Venue::big) board_mark = venue->descendant("Last_Cam_Big_Arena");
   dress(chosen.colour);
-  if (walk_in_mark) {
-    auto* eye = walk_in_mark->add<Camera>();
-    eye->field_of_view = 50;
-    eye->near_clip = 0.05f;
-    if (start_script) start_script->FirstStartCam = walk_in_mark;
-  }
+  ArenaCams(names.cams);
 
   if (names.canvas)
     if (Object* ring = venue->descendant("Ring"))
@@ -113,14 +108,24 @@ void Arena_Script::Awake() {
     AmbientSoundGO->loop = true;
     AmbientSoundGO->play();
   }
-  if (chosen.venue == Venue::gym) {
-    if (AnnouncerGO) scene().destroy(AnnouncerGO);
-    if (sound_Script) sound_Script->StartingSound = sound_Script->NewRoundSound = nullptr;
-  }
+  if (chosen.venue == Venue::gym && AnnouncerGO) scene().destroy(AnnouncerGO);
   if (start_script) {
     start_script->Crowd3D = venue->descendant(std::string("Crowd3D_") + names.crowd);
     start_script->Crowd2D = venue->descendant(std::string("Crowd2D_") + names.crowd);
   }
+}
+
+void Arena_Script::ArenaCams(const std::string& ArenaString) {
+  walk_in_mark = venue->descendant(venue_names(chosen.venue).camera);
+  if (walk_in_mark) {
+    auto* eye = walk_in_mark->add<Camera>();
+    eye->field_of_view = 50;
+    eye->near_clip = 0.05f;
+    if (start_script) start_script->FirstStartCam = walk_in_mark;
+  }
+  // The gym has no starting music and no music between rounds.
+  if (ArenaString == "Gym" && sound_Script)
+    sound_Script->StartingSound = sound_Script->NewRoundSound = nullptr;
 }
 
 void Arena_Script::dress(VenueColour colour) {

@@ -21,6 +21,7 @@ class Sounds;
 // The baked model of a venue and the names the scene looks up in it.
 struct VenueNames {
   const char* model;    // "Venues/" + it
+  const char* cams;     // the venue's word for its walk-in cameras: "Gym", "Smal", "Medium", "Big"
   const char* camera;   // the walk-in's first view
   const char* crowd;    // the suffix of Crowd3D_ and Crowd2D_
   const char* ambient;  // "Sounds/" + it, looping
@@ -34,6 +35,7 @@ class Arena_Script : public Component {
   Sounds* sound_Script = nullptr;
   AudioSource* AmbientSoundGO = nullptr;
   Object* AnnouncerGO = nullptr;  // removed in the gym
+  Object* SkipBtnGO = nullptr;    // the walk-in's skip, hidden in an online fight (its walk-in is cut)
   // The scene's own arrangement, kept where the mode names no venue.
   VenueChoice scene_venue{Venue::big, VenueColour::blue};
   // A venue asked for the next fight scene whatever the mode says (the gym, which no mode picks, for
@@ -47,6 +49,9 @@ class Arena_Script : public Component {
   Object* board_mark = nullptr;    // and the view behind the results board
 
   void Awake() override;
+  // Gives the walk-in the venue's first view; the gym has no starting music and no music between
+  // rounds either.
+  void ArenaCams(const std::string& ArenaString);
 
  private:
   void dress(VenueColour colour);

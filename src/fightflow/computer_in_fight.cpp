@@ -1,11 +1,9 @@
 #include "fightflow/computer_in_fight.h"
 
-#include "fighter/store_keys.h"
 #include "fightflow/computer_tuning.h"
 #include "fightflow/round_seams.h"
 #include "fightflow/spawn_script.h"
 #include "fightflow/start_script.h"
-#include "platform/storage/stores.h"
 
 namespace zub {
 
@@ -22,11 +20,7 @@ ComputerOpponent add_computer_to_fight(Object& computer, const ComputerFight& f)
       a = scaled.attributes;
       om = scaled.OverallMultiplicator;
     };
-    // The struggle bar is the one the scene gives the brain, by the time the spawn runs.
-    spawn->seams.online_fight = [movement, combat](SpawnScript& s) {
-      apply_online_level(protected_prefs().get_int(keys::MultiplayerEvent), s, movement,
-                         combat->MiniGameBorderScript);
-    };
+    spawn->ai_movement = movement;
     combat->tune = [spawn](AICombat& ai) {
       const ComputerTuning& t = spawn->computer;
       ai.MoreAgressivF = t.MoreAgressivF;

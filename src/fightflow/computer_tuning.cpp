@@ -34,19 +34,20 @@ OpponentSetup opponent_setup(const SpawnScript& spawn) {
   return s;
 }
 
-void apply_online_level(int n, SpawnScript& spawn, AIMovement* movement, CornerMiniGame* bar) {
+void SpawnScript::MultiPlayerStrenght(int n) {
+  CornerMiniGame* bar = AI_CornerMinigame;
+  AIMovement* movement = ai_movement;
   if (bar) bar->Multiplayerbool = true;
-  ComputerTuning& c = spawn.computer;
+  ComputerTuning& c = computer;
   c.MoreAgressivF = online_aggression(n);
   int r1 = random().range(0, 750);
   int r2 = random().range(0, 300);
   c.Blockchance += static_cast<float>((r1 / 100) * n + r2 / 10);
-  if (HealthScript* h = spawn.opponent.health)
-    h->critcialMultiplayerregen = static_cast<float>(n) * kRegenPerLevel;
-  const Attributes& a = spawn.opponent_attributes;
-  const float om = spawn.OverallMultiplicator;
+  if (HealthScript* h = opponent.health) h->critcialMultiplayerregen = static_cast<float>(n) * kRegenPerLevel;
+  const Attributes& a = opponent_attributes;
+  const float om = OverallMultiplicator;
   const float e2 = online_damage_boost(n) * opponent_damage_factor(a, om);
-  if (InputScript* in = spawn.opponent.input)
+  if (InputScript* in = opponent.input)
     in->AttackListDmg = opponent_damage_table(e2, strength_factor(opponent_strength(a, om)));
   log::info("{}", e2);
   std::optional<OnlineLevel> level = online_level(n);

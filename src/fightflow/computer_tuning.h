@@ -6,16 +6,11 @@
 
 namespace zub {
 
-class AIMovement;
-class CornerMiniGame;
 class SpawnScript;
 
 // The game mode, stages and online attributes from the stores; the player's strength from the spawn.
 OpponentSetup opponent_setup(const SpawnScript& spawn);
 
-// The online event's tuning at its level, written into the spawn's computer values and the computer's
-// fight components; a level outside 1 to 10 leaves the struggle bar and the temperament alone and
-// logs "NOTHING". The struggle bar and the footwork may be missing.
-void apply_online_level(int level, SpawnScript& spawn, AIMovement* movement, CornerMiniGame* struggle_bar);
+// The online event's tuning is SpawnScript::MultiPlayerStrenght, beside these in computer_tuning.cpp.
 
 }  // namespace zub

@@ -41,8 +41,8 @@ struct FinaleSeams {
   std::function<void()> end_ground;
   // The fight camera's roll of the knockout, on or off.
   std::function<void(bool on)> camera_roll;
-  // A replay camera following its two targets (winner and loser) and their heads.
-  std::function<void(int camera, Object* first, Object* second)> replay_targets;
+  // A replay camera, placed on its rig at the knockout, is moved where it may film from.
+  std::function<void(Object* camera)> frame_replay;
   // The announcer's calls.
   std::function<void()> announce_tko, announce_ko, announce_decision, announce_submission;
   // The crowd's cheer, the venue's dense fog (on) in place of its normal fog.
@@ -79,8 +79,8 @@ class Ending : public Component {
 
   // The cameras, each an object that is shown while it films; their animators play "Colorize".
   Object* MainCamGO = nullptr;
-  Object* EndingCam1GO = nullptr;  // the dazed-loser view
-  std::array<Object*, 3> ReplayCamGO{};
+  Object* EndingCam1GO = nullptr;        // the dazed-loser view
+  std::array<Object*, 3> ReplayCamGO{};  // each with ReplayCams, which the finale aims
   std::array<Object*, 3> ReplaySubCamGO{};
   Object* ReplayCamsGOS = nullptr;  // the rig of the replay cameras, placed at the knockout
   Object* EndingCamArenaView = nullptr;

@@ -3,6 +3,7 @@
 #include "fight/look_at_script.h"
 #include "fightflow/ending.h"
 #include "fightflow/ending_rules.h"
+#include "fightflow/replay_cams.h"
 #include "fightflow/win_board.h"
 #include "platform/animation/animator.h"
 #include "platform/random.h"
@@ -81,11 +82,14 @@ void Ending::show_replay(int camera) {
   Object* cam = ReplayCamGO[static_cast<std::size_t>(camera)];
   colorize(ReplaySubCamGO[static_cast<std::size_t>(camera)], true);
   // The first replay films the loser alone; the others both fighters.
-  if (camera == 0) {
-    call_seam(seams.replay_targets, camera, LooserPlayer, LooserPlayer);
-  } else {
-    call_seam(seams.replay_targets, camera, WinnerPlayer, LooserPlayer);
+  if (auto* follow = cam ? cam->get<ReplayCams>() : nullptr) {
+    Object* first = camera == 0 ? LooserPlayer : WinnerPlayer;
+    follow->Player1 = follow->Player1Head = first;
+    follow->Player2 = follow->Player2Head = LooserPlayer;
+    follow->velocity = glm::vec3(0);
+    follow->set_enabled(true);
   }
+  if (cam) call_seam(seams.frame_replay, cam);
   show(cam);
   if (Animator* a = animator_of(cam)) a->rebind();
   colorize(cam, true);
@@ -130,6 +134,8 @@ Routine Ending::Ending6() {
   show(LaserLightsGO);
   if (kind.WinnerByDecissionBool) play_on(KO_Sound_Source, EndingThemeSound);
   time().time_scale = 1;
+  // A decision comes here through the skip, which has already shown the final view's camera.
+  show(LastCamGO, false);
   show(EndingCamArenaView);
   if (Crowd3D) {
     Crowd3D->set_active(true);

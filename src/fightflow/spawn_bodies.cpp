@@ -60,6 +60,7 @@ void SpawnScript::build_body(FighterRig& rig, FighterStats& record) {
   body->set_active(false);
   body->set_active(true);
   move_volumes(rig, *body);
+  if (&rig == &player) onto(GlasGO, *body, "Bip001 R Hand");
   if (mesh) ChangeTextures(*mesh, record, *body, kFightLooks);
   if (Object* face = body->descendant("Mesh"))
     if (auto* face_animator = face->get<Animator>(); face_animator && rig.look)

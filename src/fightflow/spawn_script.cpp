@@ -70,34 +70,47 @@ void SpawnScript::Awake() {
   }
 
   if (TutorialBool) {
-    build_player(template_or_default(kTutorialPlayer, kDefaultPlayer));
-    build_opponent(template_or_default(kTutorialOpponent, kDefaultOpponent));
+    CreatePlayer1(std::string(kTutorialPlayer));
+    CreatePlayer2(std::string(kTutorialOpponent));
   } else {
     std::string a = protected_prefs().get_string(keys::Player1);
     std::string b = protected_prefs().get_string(keys::Player2);
     if (a.empty()) a = kDefaultPlayer;
     if (b.empty()) b = kDefaultOpponent;
-    FighterStats record = template_or_default(a, kDefaultPlayer);
-    if (saves().exists(tag_path(files::ALL_MY_FIGHTERS, a)))
+    if (saves().exists(tag_path(files::ALL_MY_FIGHTERS, a))) {
+      FighterStats record = template_or_default(a, kDefaultPlayer);
       Load_Saved_PlayerStats_To_GO(record, a, readers::SpawnScript);
-    else
+      Create_Your_Player(std::move(record));
+    } else {
       log::info("the player fights as the template {}", a);
-    build_player(std::move(record));
-    FighterStats other = template_or_default(b, kDefaultOpponent);
-    if (MultiplayerBool)
-      Load_Saved_PlayerStats_To_GO(other, files::MultiplayerOpponent, readers::SpawnScript);
-    build_opponent(std::move(other));
+      CreatePlayer1(a);
+    }
+    CreatePlayer2(b);
   }
   values_of_both();
   aim_heads();
 }
 
-void SpawnScript::build_player(FighterStats record) {
+void SpawnScript::CreatePlayer1(const std::string& Player_To_Load) {
+  build_player(template_or_default(Player_To_Load, kDefaultPlayer), true);
+}
+
+void SpawnScript::Create_Your_Player(FighterStats Your_Fighter) {
+  build_player(std::move(Your_Fighter), false);
+}
+
+void SpawnScript::CreatePlayer2(const std::string& Player_To_Load) {
+  FighterStats record = template_or_default(Player_To_Load, kDefaultOpponent);
+  if (MultiplayerBool) Load_Saved_PlayerStats_To_GO(record, files::MultiplayerOpponent, readers::SpawnScript);
+  build_opponent(std::move(record));
+}
+
+void SpawnScript::build_player(FighterStats record, bool from_template) {
   record.CalcAvaiblePunches();
   Script_Prefab_Player1 = record;
   FighterStats& r = Script_Prefab_Player1;
-  const bool roster = saves().exists(tag_path(files::ALL_MY_FIGHTERS, r.Name));
-  if (startscript && !roster) startscript->Player1AnimationWarmUpString = r.AnimationName;
+  // A roster fighter keeps the scene's warm-up; a template fighter brings his own.
+  if (startscript && from_template) startscript->Player1AnimationWarmUpString = r.AnimationName;
 
   // One-fight boosts are used up by entering the fight, whatever its end.
   const std::string boost_tag = tag_path(protected_prefs().get_string(keys::Player1), tags::Boosts);
@@ -228,7 +241,7 @@ void SpawnScript::values_of_both() {
     for (FighterRig* rig : {&player, &opponent})
       if (rig->input) rig->input->DodgeChance = 0;
     computer.RandomGroundF = kDefaultOpponentRandomGround;
-    if (seams.online_fight) seams.online_fight(*this);
+    MultiPlayerStrenght(protected_prefs().get_int(keys::MultiplayerEvent));
   }
 }
 

@@ -17,7 +17,9 @@
 
 namespace zub {
 
+class AIMovement;
 class Animator;
+class CornerMiniGame;
 class HealthScript;
 class InputScript;
 class LookAtScript;
@@ -71,8 +73,6 @@ struct SpawnSeams {
   // The game mode's scaling of the opponent's five attributes and its overall multiplier, before
   // its fight values follow from them.
   std::function<void(SpawnScript&, Attributes&, float& overall_multiplier)> scale_opponent;
-  // The online opponent's tuning, once both fighters exist.
-  std::function<void(SpawnScript&)> online_fight;
 };
 
 class SpawnScript : public Component {
@@ -83,8 +83,12 @@ class SpawnScript : public Component {
   StartScript* startscript = nullptr;
   Sounds* soundScript = nullptr;
   std::vector<int> EntyFee_Int;  // gold entry fee of each online event, by event index
+  Object* GlasGO = nullptr;      // the player's corner drink, put in his right glove
   bool TutorialBool = false;
   SpawnSeams seams;
+  // The computer's footwork and the struggle bar, which an online event's level tunes (each optional).
+  AIMovement* ai_movement = nullptr;
+  CornerMiniGame* AI_CornerMinigame = nullptr;
 
   // Results, readable for the whole fight.
   FighterStats Script_Prefab_Player1, Script_Prefab_Player2;
@@ -102,8 +106,19 @@ class SpawnScript : public Component {
   // Runs the spawn once, when the scene wakes; nothing else calls it.
   void Awake() override;
 
+  // The player's fighter from its template, with the template's own record.
+  void CreatePlayer1(const std::string& Player_To_Load);
+  // The player's fighter of the roster, whose record was filled from its fighter file.
+  void Create_Your_Player(FighterStats Your_Fighter);
+  // The opponent from its template (an online fight: the downloaded fighter), scaled for the mode.
+  void CreatePlayer2(const std::string& Player_To_Load);
+  // The online event's tuning of the computer at this level, once both fighters exist: aggression,
+  // guard, damage, regeneration, the struggle bar's strength and the temperament. A level outside 1 to
+  // 10 leaves the struggle bar and the temperament alone and logs "NOTHING".
+  void MultiPlayerStrenght(int strengthInt);
+
  private:
-  void build_player(FighterStats record);
+  void build_player(FighterStats record, bool from_template);
   void build_opponent(FighterStats record);
   void values_of_both();
   void build_body(FighterRig& rig, FighterStats& record);

@@ -12,6 +12,7 @@
 #include "fightflow/sounds.h"
 #include "fightflow/start_script.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/clip.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -114,8 +115,7 @@ void StartScript::NextRound1() {
   if (seams.computer_active) seams.computer_active(false);
   StartDelaybool = true;
   StartGameBool = false;
-  StartOutViewTimerBool = RedViewTimerBool = true;
-  OutViewTimer = RedViewTimer = 0;
+  ShowNextRoundQuipment();
   DisableAnimations();
   for (RoundFighter* f : {&player, &opponent})
     if (f->animator) {
@@ -132,9 +132,22 @@ void StartScript::NextRound1() {
   StopBool = false;
 }
 
+void StartScript::ShowNextRoundQuipment() {
+  if (SkipCornerBool) return;
+  StartOutViewTimerBool = RedViewTimerBool = true;
+  OutViewTimer = RedViewTimer = 0;
+  start_routine(ShowCommercial());
+}
+
+Routine StartScript::ShowCommercial() {
+  co_await seconds(1);
+  AudioClip::release_unused();
+}
+
 void StartScript::CoachBetweenRound() {
   show(AttackBtnsGO, false);
   show(BetweenRoundAllGO, true);
+  show(GlasGO, true);
   show(LogoTransitionGO, true);
   for (std::size_t i = 0; i < coaches.size(); ++i)
     if (coaches[i]) coaches[i]->play(i % 2 == 0 ? "Yelling" : "Kneeling");
@@ -171,6 +184,7 @@ void StartScript::CoachBetweenRoundReset() {
     if (f->health) f->health->BetweenTheRoundsRegen = false;
   }
   show(BetweenRoundAllGO, false);
+  show(GlasGO, false);
 }
 
 void StartScript::BackToOldCam() {
@@ -179,8 +193,8 @@ void StartScript::BackToOldCam() {
   CoachBetweenRoundReset();
   show_only(MainCamera);
   to_start_places();
-  rebind(player, Player1_IdleFloat, Player1SpeedF);
-  rebind(opponent, Player2_IdleFloat, Player2SpeedF);
+  DisableAnimatorValues(player);
+  DisableAnimatorValues(opponent);
   for (RoundFighter* f : {&player, &opponent})
     if (f->animator) f->animator->set_bool("StartFight", true);
   StartGameBool = true;

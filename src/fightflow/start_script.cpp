@@ -16,6 +16,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/library.h"
 #include "platform/audio/clip.h"
+#include "platform/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "platform/scene/engine.h"
@@ -26,6 +27,8 @@ namespace zub {
 bool StartScript::BetweenTheRoundBool = false;
 
 namespace {
+
+constexpr const char* kFightController = "Controllers/NewBoxerAC 1";
 
 void show(Object* o, bool shown) {
   if (o) o->set_active(shown);
@@ -73,8 +76,12 @@ void StartScript::Start() {
 Routine StartScript::ResetMiddle() {
   for (;;) {
     co_await seconds(1);
-    if (PlayerMId_Script) start_routine(PlayerMId_Script->ResetFunc());
+    ResetIt();
   }
+}
+
+void StartScript::ResetIt() {
+  if (PlayerMId_Script) start_routine(PlayerMId_Script->ResetFunc());
 }
 
 Routine StartScript::StartRedCornerOn(float wait) {
@@ -223,21 +230,48 @@ void StartScript::DisableInputScript() {
   if (OptionsS) OptionsS->Playing_Bool = false;
   if (JoystickShowS) JoystickShowS->Playing_Bool = false;
   enable(timer, false);
-  for (RoundFighter* f : {&player, &opponent}) enable(f->input, false);
+  for (RoundFighter* f : {&player, &opponent}) {
+    enable(f->input, false);
+    if (f->input) f->input->ResetInputScript();
+  }
 }
 
-void StartScript::rebind(RoundFighter& f, float idle, float speed) {
+void StartScript::DisableAnimatorValues(RoundFighter& f) {
   if (!f.animator) return;
-  f.animator->set_controller(load_controller("Controllers/NewBoxerAC 1"));
+  const bool is_player = &f == &player;
+  f.animator->set_controller(load_controller(kFightController));
   f.animator->rebind();
-  f.animator->set_float("IdleFloat", idle);
-  f.animator->set_float("Speed", speed);
+  f.animator->set_float("IdleFloat", is_player ? Player1_IdleFloat : Player2_IdleFloat);
+  f.animator->set_float("Speed", is_player ? Player1SpeedF : Player2SpeedF);
 }
 
 void StartScript::DisableAnimations() {
-  rebind(player, Player1_IdleFloat, Player1SpeedF);
-  rebind(opponent, Player2_IdleFloat, Player2SpeedF);
+  DisableAnimatorValues(player);
+  DisableAnimatorValues(opponent);
   time().time_scale = 1;
+}
+
+void StartScript::DisableAnimationPlayer1() {
+  log::info("NO ANIMATOR PLAYER 1");
+  if (player.animator) player.animator->set_controller(load_controller(kFightController));
+}
+
+void StartScript::DisableAnimationPlayer2() {
+  log::info("NO ANIMATOR PLAYER 2");
+  if (opponent.animator) opponent.animator->set_controller(load_controller(kFightController));
+}
+
+void StartScript::NextFight() {
+  if (Crowd3D) {
+    show(Crowd3D, true);
+    show(Crowd2D, false);
+  }
+  if (player.animator) player.animator->play("WarmingUpP1");
+  if (opponent.animator) opponent.animator->play("WarmingUpP2");
+  if (sounds) sounds->StartingSoundFunc();
+  show(BigPlayerBorderGO, false);
+  show_only(FirstStartCam);
+  start_routine(StartRedCornerOn(kNextFightCornerAt));
 }
 
 void StartScript::to_start_places() {

@@ -69,6 +69,7 @@ inline constexpr float kCornerShotLead = 0.25f;  // a corner shot shows this lon
 inline constexpr float kRedCornerAt = 5;         // the player's warm-up, from the scene start
 inline constexpr float kBlueCornerAfter = 4;     // the opponent's, after the player's
 inline constexpr float kWalkAfter = 4;           // the walk to the centre, after the opponent's
+inline constexpr float kNextFightCornerAt = 4;   // another walk-in: the player's warm-up
 inline constexpr float kMusicAfterBell = 1;      // the break: music after the round's bell
 inline constexpr float kCornersAfterMusic = 2;   // and the corners after the music
 inline constexpr float kOutViewAfter = 6;        // then the corner views, counted from the corners
@@ -108,6 +109,7 @@ class StartScript : public Component {
   Object* BetweenRoundAllGO = nullptr;  // the corner scene's stools and coaches
   std::vector<Animator*> coaches;       // the four corner coaches: yelling and kneeling in turn
   Object *Player1SittingPos = nullptr, *Player2SittingPos = nullptr;
+  Object* GlasGO = nullptr;  // the player's drink, in his glove while he sits
   StartSeams seams;
   FightPhaseSources phases;
 
@@ -117,6 +119,7 @@ class StartScript : public Component {
   float Player1_IdleFloat = 0, Player2_IdleFloat = 0;
   bool TutorialBool = false;
   bool SkipStartBool = false;                          // the walk-in was skipped
+  bool SkipCornerBool = false;                         // breaks without the corner views
   int KOPlayer1ThisRound = 0, KOPlayer2ThisRound = 0;  // knock-downs of the round, for the card
   float addlife1 = 0, addlife2 = 0;                    // life given back in the last break
 
@@ -130,14 +133,25 @@ class StartScript : public Component {
   void EnableALL();
   void DisableInputScript();
   void DisableAnimations();
+  // Puts that fighter back on the fight controller's defaults, with his stance and speed.
+  void DisableAnimatorValues(RoundFighter& fighter);
+  // A fighter found without his controller gets the fight controller.
+  void DisableAnimationPlayer1();
+  void DisableAnimationPlayer2();
   void NextRound();
   void NextRound1();
   void FirstStartFight();
   void RedCornerOn();
   void BlueCornerOn();
   void SkipIntro();
+  // The ring's middle forgets who stands in it, so the walk and the footwork measure it afresh.
+  void ResetIt();
+  // The break's corner views start their timers, and the memory the round used is given back.
+  void ShowNextRoundQuipment();
   // After the last round: the winner's jump, everyone's control off.
   void EndFight();
+  // Another walk-in in the same ring: both fighters warm up again and the corner shots run anew.
+  void NextFight();
   // The fight is over (a finish, or the bell after the last round): the walk-in and the break stop
   // for good.
   void fight_over();
@@ -158,13 +172,13 @@ class StartScript : public Component {
   Routine StartFight(float wait);
   Routine ResetMiddle();
   Routine StopFight(float wait);
+  Routine ShowCommercial();
   void ResetBetweenRound();
   void CoachBetweenRound();
   void CoachBetweenRoundReset();
   void OutsideViewNextRound();
   void RedConerView();
   void BackToOldCam();
-  void rebind(RoundFighter& f, float idle, float speed);
   void to_start_places();
   void fighters_free(bool free);
   void show_only(Object* camera);

@@ -41,7 +41,10 @@ void WinBoard::Start() {
     player_won_ = Player1WinsBool;
   }
   choose_exits();
-  online_result(player_won_);
+  if (player_won_)
+    WonMultiplayer();
+  else
+    LooseMultiplayer();
   if (VictoryLooseText) VictoryLooseText->text = player_won_ ? "WINNER" : "LOSER";
   if (WinnerNameText) WinnerNameText->text = verdict();
   if (player_won_) {
@@ -89,7 +92,9 @@ void WinBoard::count_fighter_result() {
   count_up(tag_path(player_won_ ? files::wins(Player1Name) : files::losses(Player1Name), tags::Count));
 }
 
-void WinBoard::HandleLooseAfterFight() {
+void WinBoard::HandleLooseAfterFight() { ChallengeHandleLoose(); }
+
+void WinBoard::ChallengeHandleLoose() {
   const GameModeInfo& info = game_mode_info(mode_);
   if (info.kind != GameModeKind::challenge && info.kind != GameModeKind::tournament) return;
   log::info("the {} ladder starts again after a loss", info.name);

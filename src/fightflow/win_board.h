@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "career/mission_prefab.h"
 #include "fight/hit_tally.h"
 #include "fighter/game_modes.h"
+#include "fighter/templates.h"
 #include "platform/scene/component.h"
 
 namespace zub {
@@ -31,18 +33,10 @@ struct StatLine {
   Text* percent[2] = {};
 };
 
-// A mission reward as the panel shows it.
-struct PaidMission {
-  int gold = 0, boosts = 0, ability_points = 0;
-  bool single = true;  // a one-fight mission: the till rings
-};
-
-// The facts of the fight the mission check reads, beside the board's own outcome.
-struct BoardOutcome {
-  GameMode mode = GameMode::QuickFight;
-  bool player_won = false;
-  bool by_knockout = false, by_submission = false, on_points = false;
-  int player_punches = 0, opponent_punches = 0;
+// One mission of a category's list: its template's name (its progress key) and its template.
+struct MissionEntry {
+  std::string name;
+  MissionPrefab mission;
 };
 
 class WinBoard : public Component {
@@ -94,16 +88,20 @@ class WinBoard : public Component {
   std::vector<int> Gold_Prices_Int;
   std::vector<int> Abillity_Int;
 
-  // The mission check, answered by the career's missions: the rewards it paid.
-  std::function<std::vector<PaidMission>(const BoardOutcome&)> check_missions;
+  // The game's missions, checked after every fight; none when the scene gives no folder.
+  const TemplateFolder<MissionPrefab>* missions = nullptr;
+  // The missions of the last check, all and by category, in the folder's order.
+  std::vector<MissionEntry> MissionList, QuickFightList, TournamentList, ChallangeList, SpecialList,
+      MultiplayerList;
 
   // The outcome and the money, as paid.
   bool MultiplayerBool = false;
   bool YouWonByPointsBool = false;
   float TotalPointsF = 0;
   int Player1TotalPunches = 0, Player2TotalPunches = 0;
-  int YourStageInt = 0;  // the ladder stage after the update
-  int GoldWon = 0;       // gold paid by the board itself (not the missions)
+  int YourStageInt = 0;             // the ladder stage after the update
+  int GoldWon = 0;                  // gold paid by the board itself (not the missions)
+  bool TournamentGoldBool = false;  // the ladder gold is a tournament's: half the table
   bool You_Won_Gold = false;
   bool player_won() const { return player_won_; }
   bool paid() const { return paid_; }
@@ -113,8 +111,21 @@ class WinBoard : public Component {
 
   // Progress of the game mode after a win.
   void CheckGameMode();
-  // The ladder's reset after a loss.
+  // The gold for the last stage of a ladder, by the player's strength (half in a tournament).
+  void CalcGoldPrice();
+  // An online fight's accounting: the counters, and the event's reward for a win.
+  void WonMultiplayer();
+  void LooseMultiplayer();
+  void RewardOFMultiplayer();
+  // After a loss: the challenge or tournament starts again.
   void HandleLooseAfterFight();
+  void ChallengeHandleLoose();
+  // The mission check: sorts the folder's missions into their categories and checks each whose done
+  // counter leaves missions open.
+  void MissionSystem_Eskor();
+  // Checks one category's missions; MaxCount is its done counter plus one, and a list shorter than
+  // that is passed over whole. Progress goes to the mission progress file, rewards into the wallet.
+  void MissionCheck(const std::vector<MissionEntry>& MissionListSend, int MaxCount);
   // The statistics in steps.
   Routine ShowWinBoard();
 
@@ -128,11 +139,9 @@ class WinBoard : public Component {
   void count_fighter_result();
   void career_win();
   void ladder_win(const GameModeInfo& info);
-  void pay_ladder_gold(bool tournament);
-  void online_result(bool won);
   void show_online_flags();
   void pay_silver();
-  void check_the_missions();
+  void pay_mission(const MissionPrefab& mission);
   void show_gold(int amount);
   Routine DelayHide();
 };

@@ -43,7 +43,7 @@ Routine WinBoard::ShowWinBoard() {
   // A landed count never shows above the thrown one.
   Player1TotalPunches = p1.TotalPunches;
   Player2TotalPunches = std::clamp(p2.TotalPunches, 0, p2.TotalPunchesStarted);
-  check_the_missions();
+  MissionSystem_Eskor();
   pay_silver();
   co_await seconds(kBoardStepSeconds);
 
@@ -75,28 +75,6 @@ void WinBoard::pay_silver() {
   const int silver = static_cast<int>(TotalPointsF);
   protected_prefs().set_int(keys::Silver, protected_prefs().get_int(keys::Silver) + silver);
   protected_prefs().set_int(keys::ShowCoins, silver);
-}
-
-void WinBoard::check_the_missions() {
-  if (!check_missions) return;
-  BoardOutcome outcome{mode_,
-                       player_won_,
-                       YouWonByKOBool,
-                       YouWonBySubmissionBool,
-                       YouWonByPointsBool,
-                       Player1TotalPunches,
-                       Player2TotalPunches};
-  const std::vector<PaidMission> paid = check_missions(outcome);
-  if (paid.empty()) return;
-  // Several rewards at once: the panel shows the last.
-  const PaidMission& last = paid.back();
-  write(GoldMIssionText, std::to_string(last.gold));
-  write(BoostMissionText, std::to_string(last.boosts));
-  write(AbilityText, std::to_string(last.ability_points));
-  if (MissionBorderGO) MissionBorderGO->set_active(true);
-  for (const PaidMission& p : paid)
-    if (p.single && CashSoundFunc) CashSoundFunc();
-  start_routine(DelayHide());
 }
 
 Routine WinBoard::DelayHide() {

@@ -35,22 +35,27 @@ void show_flag(Image* flag, std::string_view file) {
 
 }  // namespace
 
-void WinBoard::online_result(bool won) {
+void WinBoard::WonMultiplayer() {
   if (!MultiplayerBool) return;
-  if (won) {
-    const int event = protected_prefs().get_int(keys::MultiplayerEvent);
-    const int gold = by_event(Gold_Prices_Int, event);
-    add(keys::Gold, gold);
-    add(keys::MultiplayerAbillityPoints, by_event(Abillity_Int, event));
-    GoldWon += gold;
-    show_gold(gold);
-    add(keys::MultiplayerWins, 1);
-    add(keys::StageCounterMultiplayer, 1);
-  } else {
-    add(keys::MultiplayerLooses, 1);
-    add(keys::StageCounterMultiplayer, -1);
-    show_gold(0);
-  }
+  RewardOFMultiplayer();
+  add(keys::MultiplayerWins, 1);
+  add(keys::StageCounterMultiplayer, 1);
+}
+
+void WinBoard::RewardOFMultiplayer() {
+  const int event = protected_prefs().get_int(keys::MultiplayerEvent);
+  const int gold = by_event(Gold_Prices_Int, event);
+  add(keys::Gold, gold);
+  add(keys::MultiplayerAbillityPoints, by_event(Abillity_Int, event));
+  GoldWon += gold;
+  show_gold(gold);
+}
+
+void WinBoard::LooseMultiplayer() {
+  if (!MultiplayerBool) return;
+  add(keys::MultiplayerLooses, 1);
+  add(keys::StageCounterMultiplayer, -1);
+  show_gold(0);
 }
 
 void WinBoard::show_online_flags() {

@@ -86,15 +86,16 @@ void WinBoard::ladder_win(const GameModeInfo& info) {
     saves().save(stage, YourStageInt);
   }
   if (YourStageInt < info.complete_stage) return;
-  pay_ladder_gold(tournament);
+  TournamentGoldBool = tournament;
+  CalcGoldPrice();
   saves().remove(tag_path(info.ladder_file, tags::Name));
   saves().remove(stage);
   protected_prefs().set_int(completion_flag(mode_), 1);
 }
 
-void WinBoard::pay_ladder_gold(bool tournament) {
+void WinBoard::CalcGoldPrice() {
   log::info("ladder gold for strength {} (entry {})", TotalStrengthP1, gold_index(TotalStrengthP1));
-  const int amount = ladder_gold(TotalStrengthP1, tournament);
+  const int amount = ladder_gold(TotalStrengthP1, TournamentGoldBool);
   add(keys::Gold, amount);
   GoldWon += amount;
   show_gold(amount);

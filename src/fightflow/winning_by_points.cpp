@@ -15,7 +15,10 @@ void stop_fighter(Object* root) {
   if (!root) return;
   // The fight is decided on the cards: a blow still under way costs nothing and finishes no one.
   if (auto* health = root->get<HealthScript>()) health->decide();
-  if (auto* input = root->get<InputScript>()) input->set_enabled(false);
+  if (auto* input = root->get<InputScript>()) {
+    input->ResetInputScript();
+    input->set_enabled(false);
+  }
   if (auto* animator = root->get<Animator>()) animator->set_bool("StopFightBool", true);
 }
 

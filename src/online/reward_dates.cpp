@@ -1,6 +1,7 @@
 #include "online/reward_dates.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <climits>
 
@@ -91,31 +92,37 @@ std::optional<UnixSeconds> parse_http_date(std::string_view t) {
 
 UnixSeconds parse_claim_date(std::string_view text) {
   std::string_view t = text;
-  auto month = number(t, 2);
-  std::optional<int> day, year, hour, minute;
-  int second = 0;
-  if (month && take(t, "/") && (day = number(t, 2)) && take(t, "/") && (year = number(t, 4)) &&
-      take(t, " ") && (hour = number(t, 2)) && take(t, ":") && (minute = number(t, 2))) {
+  std::optional<int> month, day, year, hour;
+  if (!((month = number(t, 2)) && take(t, "/") && (day = number(t, 2)) && take(t, "/") &&
+        (year = number(t, 4)) && take(t, " ") && (hour = number(t, 2))))
+    return parse_http_date(text).value_or(kEarliest);
+  int minute = 0, second = 0;
+  const bool has_minutes = take(t, ":");
+  if (has_minutes) {
+    const auto m = number(t, 2);
+    if (!m) return kEarliest;
+    minute = *m;
     if (take(t, ":")) {
-      auto s = number(t, 2);
+      const auto s = number(t, 2);
       if (!s) return kEarliest;
       second = *s;
     }
-    int h = *hour;
-    if (take(t, " ")) {
-      // The 12-hour clock: 12 AM is midnight, 12 PM noon.
-      if (*hour < 1 || *hour > 12) return kEarliest;
-      if (take(t, "AM"))
-        h = *hour % 12;
-      else if (take(t, "PM"))
-        h = *hour % 12 + 12;
-      else
-        return kEarliest;
-    }
-    if (!t.empty()) return kEarliest;
-    return assemble(*year, *month, *day, h, *minute, second).value_or(kEarliest);
   }
-  return parse_http_date(text).value_or(kEarliest);
+  int h = *hour;
+  if (take(t, " ")) {
+    // The 12-hour clock: 12 AM is midnight, 12 PM noon.
+    if (*hour < 1 || *hour > 12) return kEarliest;
+    if (take(t, "AM"))
+      h = *hour % 12;
+    else if (take(t, "PM"))
+      h = *hour % 12 + 12;
+    else
+      return kEarliest;
+  } else if (!has_minutes) {
+    return kEarliest;  // an hour alone needs its AM or PM
+  }
+  if (!t.empty()) return kEarliest;
+  return assemble(*year, *month, *day, h, minute, second).value_or(kEarliest);
 }
 
 std::string format_claim_date(UnixSeconds at) {
@@ -125,6 +132,17 @@ std::string format_claim_date(UnixSeconds at) {
   const int hour = static_cast<int>(in_day / 3600), minute = static_cast<int>(in_day / 60 % 60);
   const int h12 = hour % 12 == 0 ? 12 : hour % 12;
   return fmt::format("{}/{}/{} {}:{:02} {}", c.month, c.day, c.year, h12, minute, hour < 12 ? "AM" : "PM");
+}
+
+UnixSeconds GetDateTime(const std::vector<std::pair<std::string, std::string>>& headers) {
+  const auto upper = [](std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+  };
+  for (const auto& [name, value] : headers)
+    if (upper(name) == "DATE") return parse_claim_date(value);
+  return kEarliest;
 }
 
 std::int64_t days_between(UnixSeconds a, UnixSeconds b) {

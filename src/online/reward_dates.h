@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zub {
 
@@ -20,6 +22,10 @@ std::optional<UnixSeconds> parse_http_date(std::string_view text);
 // when none fits.
 UnixSeconds parse_claim_date(std::string_view text);
 std::string format_claim_date(UnixSeconds at);
+// Today's date from a web answer's headers: the one named "DATE" in any case, read as a claim date;
+// kEarliest without it or when no form reads it.
+UnixSeconds GetDateTime(const std::vector<std::pair<std::string, std::string>>& headers);
+
 // Whole calendar days from a to b (negative when b is earlier).
 std::int64_t days_between(UnixSeconds a, UnixSeconds b);
 

@@ -49,37 +49,95 @@ const DailyContent& daily_content() {
 
 bool RewardSystem::box_waiting() const { return saves().load_int(at(kBoxWaiting)) == 1; }
 
-void RewardSystem::Start() {
-  MaxRewardsCount = daily_content().days();
-  if (OnlineDateTimeUrl.empty()) OnlineDateTimeUrl = settings().date_page;
-  for (Button* b : Claim_RewardButtons)
-    if (b) b->interactable = false;
-  start_routine(activate());
+void RewardSystem::diag(std::string_view line) const {
+  if (UseDebugOutput) log::info("daily reward: {}", line);
 }
 
-Routine RewardSystem::activate() {
+void RewardSystem::Awake() {
+  if (saves().exists(at(kRewardSystem))) return;
+  creating_ = true;
+  start_routine(CreateSaveFile());
+}
+
+void RewardSystem::Start() {
+  MaxRewardsCount = daily_content().days();
+  for (Button* b : Claim_RewardButtons)
+    if (b) b->interactable = false;
+  start_routine(open_screen());
+}
+
+Routine RewardSystem::open_screen() {
+  co_await until([this] { return !creating_; });
+  co_await InitRewardSystem();
+  if (!IsRewardSystemActive) co_return;
+  LoadRSData();
+  if (box_waiting() && OpenBox) OpenBox(daily_content().box);
+  CheckForAvailableReward();
+}
+
+Routine RewardSystem::GetOnlineDateTime() {
+  if (OnlineDateTimeUrl.empty()) OnlineDateTimeUrl = settings().date_page;
+  co_await GetOnlineDateTimeCrossplatform(OnlineDateTimeUrl);
+}
+
+Routine RewardSystem::GetOnlineDateTimeCrossplatform(std::string targetURL) {
   net::RequestOptions options;
-  options.timeout_seconds = 10;
+  options.timeout_seconds = kDateTimeoutSeconds;
   options.max_bytes = 1 << 20;
-  net::HttpAnswer answer = co_await net::get(OnlineDateTimeUrl, options);
-  const auto today = answer.ok() ? parse_http_date(answer.header("Date")) : std::nullopt;
-  if (!today) {
-    log::info("daily reward inactive: no date from the date page");
+  const net::HttpAnswer answer = co_await net::get(targetURL, options);
+  if (!answer.ok()) {
+    if (UseDebugOutput)
+      log::warn("Get Online DateTime Timeout/Error (Check Your Internet Connection or the Target URL!)");
+    OnlineDateTime = kEarliest;
     co_return;
   }
-  ActiveDateTime = *today;
+  OnlineDateTime = GetDateTime(answer.headers);
+}
+
+Routine RewardSystem::CreateSaveFile() {
+  diag("Creating Reward System Save File at: " + std::string(files::DailyRewardFile2));
+  co_await GetOnlineDateTime();
+  creating_ = false;
+  if (OnlineDateTime == kEarliest) {
+    if (UseDebugOutput) log::warn("Creating Reward System Save File Failed! (Invalid Online DateTime)!");
+    co_return;
+  }
+  LastClaimedRewardDateTime = parse_claim_date(format_claim_date(OnlineDateTime - kDaySeconds));
+  ClaimedRewardsCount = 0;
+  saves().save(at(kRewardSystem), kCreated);
+  diag("Reward System Save File Created");
+  SaveRSData();
+}
+
+Routine RewardSystem::InitRewardSystem() {
+  IsRewardSystemActive = false;
+  if (saves().exists(at(kRewardSystem))) {
+    co_await GetOnlineDateTime();
+    ActiveDateTime = OnlineDateTime;
+    IsRewardSystemActive = ActiveDateTime != kEarliest;
+  }
+  if (IsRewardSystemActive)
+    diag("RewardSystem Activated!");
+  else
+    log::info("daily reward: Reward System Deactivated!");
+}
+
+void RewardSystem::LoadRSData() {
   SaveStore& s = saves();
   if (!s.exists(at(kRewardSystem))) {
-    // The first streak starts as if yesterday had been claimed, so that day one unlocks at once.
-    LastClaimedRewardDateTime = parse_claim_date(format_claim_date(ActiveDateTime - kDaySeconds));
-    ClaimedRewardsCount = 0;
-    s.save(at(kRewardSystem), kCreated);
-    SaveRSData();
+    log::warn("Reward System Save File not Found! Load Reward System Data Failed.");
+    return;
   }
-  IsRewardSystemActive = true;
   ClaimedRewardsCount = s.load_int(at(kCount));
-  LastClaimedRewardDateTime = parse_claim_date(s.load_string(at(kLastClaim)));
-  if (box_waiting() && OpenBox) OpenBox(daily_content().box);
+  const std::string last = s.load_string(at(kLastClaim));
+  LastClaimedRewardDateTime = parse_claim_date(last);
+  diag("Last Claimed Reward DateTime: " + last);
+  diag("Reward System Data Loading Done.");
+}
+
+void RewardSystem::AddOneDay() {
+  if (!IsRewardSystemActive) return;
+  ActiveDateTime = (days_between(0, ActiveDateTime) + 1) * kDaySeconds;
   CheckForAvailableReward();
 }
 
@@ -88,11 +146,11 @@ void RewardSystem::CheckForAvailableReward() {
   for (std::size_t i = 0; i < Claim_RewardButtons.size(); ++i) {
     if (Claim_RewardButtons[i]) Claim_RewardButtons[i]->interactable = false;
     if (i < Claim_Texts.size() && Claim_Texts[i])
-      Claim_Texts[i]->text = static_cast<int>(i) < ClaimedRewardsCount ? "CLAIMED" : "";
+      Claim_Texts[i]->text = static_cast<int>(i) < ClaimedRewardsCount ? "Claimed" : "";
   }
   const std::int64_t days = days_between(LastClaimedRewardDateTime, ActiveDateTime);
   if (days >= 2) {
-    log::info("daily reward: a day was missed, the streak starts again");
+    diag("User not Claimed the Reward or Logged in Every Day! Reseting Rewards.");
     ResetRewards();
   } else if (days == 1 && ClaimedRewardsCount < MaxRewardsCount) {
     UnlockReward(ClaimedRewardsCount);
@@ -101,7 +159,8 @@ void RewardSystem::CheckForAvailableReward() {
   if (Redraw) Redraw();
 }
 
-void RewardSystem::UnlockReward(int day) {
+void RewardSystem::UnlockReward(int DayNumber) {
+  const int day = DayNumber;
   Unlocked = day;
   if (day < static_cast<int>(Claim_RewardButtons.size()) &&
       Claim_RewardButtons[static_cast<std::size_t>(day)])
@@ -149,9 +208,13 @@ void RewardSystem::ResetRewards() {
 }
 
 void RewardSystem::SaveRSData() {
-  if (!saves().exists(at(kRewardSystem))) return;
+  if (!saves().exists(at(kRewardSystem))) {
+    log::warn("Reward System Save File not Found! Save Reward System Data Failed.");
+    return;
+  }
   saves().save(at(kCount), ClaimedRewardsCount);
   saves().save(at(kLastClaim), format_claim_date(LastClaimedRewardDateTime));
+  diag("Reward System Data Save Done.");
 }
 
 }  // namespace zub

@@ -35,6 +35,7 @@ class RewardSystem : public Component {
   std::function<void(const DailyBox&)> OpenBox;  // shows the box; call BoxCollected once it has paid
   std::function<void()> Redraw;                  // the wallet and the day tiles after a change
   std::string OnlineDateTimeUrl;
+  bool UseDebugOutput = false;  // the steps' diagnostics go to the log
   int MaxRewardsCount = 0;
   int ClaimedRewardsCount = 0;
   UnixSeconds ActiveDateTime = kEarliest;
@@ -43,19 +44,40 @@ class RewardSystem : public Component {
   int Unlocked = -1;  // the day that may be claimed now, or -1
 
   static constexpr float kBoxDelaySeconds = 0.75f;
+  static constexpr float kDateTimeoutSeconds = 10;
 
+  // Creates the daily-reward file when it is missing; Start waits for it.
+  void Awake() override;
+  // Activates, loads the file and checks for a day to unlock.
   void Start() override;
   void ClaimReward(int DayNumber);
   void BoxCollected();
   bool box_waiting() const;
+  // For development: today becomes the next midnight, and the check runs again.
+  void AddOneDay();
 
- private:
-  Routine activate();
-  Routine DelayHide(int day);
   void CheckForAvailableReward();
-  void UnlockReward(int day);
+  void UnlockReward(int DayNumber);
   void ResetRewards();
   void SaveRSData();
+  // Reads the count and the last claim from the file; logs when there is none.
+  void LoadRSData();
+  // The file, begun as if yesterday had been claimed so that the first day unlocks at once; none
+  // without an online date.
+  Routine CreateSaveFile();
+  // Active when the file exists and today's online date could be had.
+  Routine InitRewardSystem();
+  // Today from the date page into OnlineDateTime; kEarliest when none could be had.
+  Routine GetOnlineDateTime();
+  Routine GetOnlineDateTimeCrossplatform(std::string targetURL);
+
+  UnixSeconds OnlineDateTime = kEarliest;  // the last answer of the date page
+
+ private:
+  Routine open_screen();
+  Routine DelayHide(int day);
+  void diag(std::string_view line) const;
+  bool creating_ = false;
 };
 
 }  // namespace zub

@@ -23,9 +23,9 @@ bool VideoScreen::Playback::poll(const FrameClock& clock) {
 }
 
 void VideoScreen::stop() {
+  // The last picture stays up until the next screen replaces this one, so that its loading shows the
+  // video's end rather than a black screen.
   playing_.reset();
-  if (Picture) Picture->sprite.reset();
-  if (Cover) Cover->set_active(false);
 }
 
 void VideoScreen::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 // A video shown over the whole screen on black. Where the video's options allow, a touch or a key
-// ends it; a limit ends it after so many seconds; a file that cannot be decoded ends at once.
+// ends it; a limit ends it after so many seconds; a file that cannot be decoded ends at once and never
+// covers the screen. A video that has played keeps its last picture up.
 #include <optional>
 
 #include "platform/scene/component.h"

@@ -120,11 +120,15 @@ void Abillity_Script::draw_attribute(Attribute a) {
     const float p = static_cast<float>(permanent_boost());
     value->text = fmt::format("{:.1f}", v + v * p / 100.0f);
   }
-  if (Image* bar = bars[slot(a)]) {
-    if (auto* rect = bar->object().get<RectTransform>())
-      rect->anchor_max.x = std::clamp(v / kMostAttribute, 0.0f, 1.0f);
-    bar->object().set_active(v > 0);
-  }
+  // The bar shows the attribute as it is, without the boost.
+  Re_Calc_Bars(bars[slot(a)], v);
+}
+
+void Abillity_Script::Re_Calc_Bars(Image* bar, float value) {
+  if (bar == nullptr) return;
+  if (auto* rect = bar->object().get<RectTransform>())
+    rect->anchor_max.x = std::clamp(value / kMostAttribute, 0.0f, 1.0f);
+  bar->object().set_active(value > 0);
 }
 
 void Abillity_Script::draw_total() {

@@ -68,6 +68,8 @@ class Abillity_Script : public Component {
   void Recalc_Speed(float g) { train(Attribute::Speed, g); }
   void Recalc_Defence(float g) { train(Attribute::Defense, g); }
   void ShowMax_Border();
+  // One bar drawn to a value: full at the most an attribute can reach, hidden at none.
+  void Re_Calc_Bars(Image* Bar_Iamge, float Current_Attribute_Value);
   void Player1SwipeL() { Check_WeightClass_Left(WeightClass_Counter); }
   void Player1SwipeR() { Check_WeightClass_Right(WeightClass_Counter); }
   void Check_WeightClass_Left(int Weight_C_Counter) { browse(Weight_C_Counter, -1); }

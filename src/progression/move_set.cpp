@@ -1,5 +1,7 @@
 #include "progression/move_set.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "fighter/fighter_file_read.h"
@@ -141,7 +143,7 @@ void Moves_Custom::CreatePlayer1(const FighterStats& record) {
     set_shown(ShowUnlockBorderGO, false);
     set_shown(Bloacked_BorderGO, false);
     set_shown(HiredBtnGO, false);
-    show_fixed_moves();
+    Show_Custom_Fighter_Btns();
     return;
   }
   compute_owned();
@@ -188,7 +190,7 @@ void Moves_Custom::ChangeWeightClass(int Weight_C_Counter) {
 void Moves_Custom::style_step_by(int delta) {
   Do_Not_Perform_The_Move = true;
   if (!MY_OwnFighters_Bool) {
-    show_fixed_moves();
+    Show_Custom_Fighter_Btns();
     return;
   }
   StyleCounterInt =
@@ -234,7 +236,7 @@ void Moves_Custom::draw_buttons(const std::vector<MoveCard>& moves, std::size_t 
   }
 }
 
-void Moves_Custom::show_fixed_moves() {
+void Moves_Custom::Show_Custom_Fighter_Btns() {
   All_CustomStyles.clear();
   for (const MoveCard& m : All_Moves)
     for (int id : Script_Prefab_Player1.SuperPunchesList)
@@ -243,12 +245,20 @@ void Moves_Custom::show_fixed_moves() {
     for (int id : Script_Prefab_Player1.SuperKicksList)
       if (id == m.Attack_Int) All_CustomStyles.push_back(m);
   Script_Prefab_Player1.Fighting_Style();
-  const bool thai = Script_Prefab_Player1.FightinStyle_String.rfind("MUAY THAI", 0) == 0;
-  for (const MoveCard& m : All_Moves)
-    if (m.Name == (thai ? "Knee Clinch" : "Clinch")) {
-      All_CustomStyles.push_back(m);
-      break;
-    }
+  // The kickboxing styles clinch, the Thai ones knee-clinch; a style of neither kind (a record whose
+  // style is out of range keeps its text) has no clinch.
+  static constexpr std::string_view kKickboxing[] = {"K1", "KICKBOXING", "KICKBOXING BRAWL",
+                                                     "KICKBOXING ORIGINS"};
+  static constexpr std::string_view kThai[] = {"MUAY THAI", "MUAY THAI TRADITIONAL", "MUAY THAI ORIGINS",
+                                               "MUAY THAI EXTREME"};
+  const std::string& style = Script_Prefab_Player1.FightinStyle_String;
+  const auto among = [&style](const auto& names) {
+    return std::find(std::begin(names), std::end(names), style) != std::end(names);
+  };
+  const std::string_view clinch = among(kKickboxing) ? "Clinch" : among(kThai) ? "Knee Clinch" : "";
+  const auto m = std::find_if(All_Moves.begin(), All_Moves.end(),
+                              [clinch](const MoveCard& c) { return !clinch.empty() && c.Name == clinch; });
+  if (m != All_Moves.end()) All_CustomStyles.push_back(*m);
   // The panel's last button stays free in this view.
   const std::size_t room = All_StandUp_Btns.empty() ? 0 : All_StandUp_Btns.size() - 1;
   draw_buttons(All_CustomStyles, room);

@@ -130,6 +130,9 @@ class Moves_Custom : public Component {
   void ActivateGround();
   void ActivateStandup();
   void CreatePlayer1(const FighterStats& record);
+  // The move list of a fighter whose style cannot be edited: his special punches and kicks in
+  // catalogue order, then his style's clinch, on the buttons; the panel's last button stays free.
+  void Show_Custom_Fighter_Btns();
 
   // The file of the styles bought for the fighter on show.
   std::string owned_styles_file() const;
@@ -142,7 +145,6 @@ class Moves_Custom : public Component {
   void compute_owned();
   void style_step_by(int delta);
   void show_style();
-  void show_fixed_moves();
   void save_style();
   void draw_buttons(const std::vector<MoveCard>& moves, std::size_t shown_count);
   Routine Stop_Animation();

@@ -18,6 +18,9 @@ namespace zub {
 class Image;
 class Text;
 
+// The folder of the assets that holds the game's own pictures, one folder each as on the server.
+inline constexpr std::string_view kPackagedTrainingFolder = "Training";
+
 // Frame n of a folder, below `root`.
 std::filesystem::path training_frame_file(const std::filesystem::path& root, std::string_view folder, int n);
 // Its address on the content server: base (ending in "/") + project + "/" + folder + "/Seq" + n + ".jpg".

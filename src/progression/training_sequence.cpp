@@ -4,6 +4,7 @@
 #include "platform/audio/source.h"
 #include "platform/device/data_folder.h"
 #include "platform/log.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/ui/image.h"
@@ -15,8 +16,13 @@ namespace zub {
 
 void UI_Training_Sequence::Start() {
   // Every picture is read at once, before the first is drawn; a run restarts them without reading.
+  // Downloaded pictures come first; until there are any, the game's own stand in.
+  std::filesystem::path root = data_folder();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(training_frame_file(root, SequenceFolder, 0), ec))
+    root = resources::root() / kPackagedTrainingFolder;
   for (int n = 0; n < kMostTrainingFrames; ++n) {
-    const auto file = training_frame_file(data_folder(), SequenceFolder, n);
+    const auto file = training_frame_file(root, SequenceFolder, n);
     std::ifstream in(file, std::ios::binary);
     if (!in) break;
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "fighter/wallet_labels.h"
 #include "platform/audio/clip.h"
 #include "platform/audio/source.h"
@@ -26,21 +28,21 @@ struct Exercise {
   char32_t icon;
 };
 constexpr Exercise kExercises[] = {
-    {"TrainingBag", "HEAVY BAG", theme::icon::glove},
-    {"TrainingPads", "PAD WORK", theme::icon::power},
-    {"TrainingRope", "ROPE", theme::icon::energy},
+    {"TrainingBag", "HEAVY BAG", theme::icon::glove}, {"TrainingPads", "PAD WORK", theme::icon::glove},
+    {"TrainingRope", "ROPE", theme::icon::energy},    {"TrainingKicks", "KICK BAG", theme::icon::power},
+    {"TrainingShadow", "SHADOW", theme::icon::fist},
 };
-constexpr int kFramesPerExercise = 48;  // what the bar expects of each folder
+constexpr int kFramesPerExercise = 48;         // what the bar expects of each folder
+constexpr float kTile = 156, kTileStep = 164;  // pixels: a tile's side, and from one tile to the next
 
-// One exercise tile: the drawn exercise under the pictures, its name and its countdown.
+// One exercise tile: its icon until its pictures come, the pictures, its name and its countdown.
 UI_Training_Sequence* exercise_tile(Object& parent, const Exercise& e, float x, TrainingPoints& run,
                                     bool counts_run, std::vector<Object*>& countdowns) {
   RectTransform* tile = theme::node(parent, e.title);
-  tile->place({0.5f, 1}, {0.5f, 1}, {x, -96}, {230, 230});
+  tile->place({0.5f, 1}, {0.5f, 1}, {x, -96}, {kTile, kTile});
   theme::rounded(tile->object(), theme::color::surface_raised, 14)->raycast_target = false;
-  theme::icon_label(tile->object(), e.icon, 110, theme::color::red * glm::vec4(1, 1, 1, 0.85f),
-                    {0, 40, 0, 20});
-  theme::label(tile->object(), e.title, theme::heading(28, theme::color::text_dim), {0, 8, 0, 190});
+  theme::icon_label(tile->object(), e.icon, 76, theme::color::red * glm::vec4(1, 1, 1, 0.85f),
+                    {0, 34, 0, 10});
   RectTransform* pictures = theme::filler(tile->object(), "Pictures", {6, 6, 6, 6});
   auto* image = pictures->object().add<Image>();
   image->preserve_aspect = true;
@@ -53,12 +55,17 @@ UI_Training_Sequence* exercise_tile(Object& parent, const Exercise& e, float x, 
   sequence->PowerBool = counts_run;
   sequence->HealthBool = sequence->StaminaBool = sequence->SpeedBool = sequence->DefenceBool = counts_run;
   sequence->TrainingP_Script = &run;
-  sequence->LightningBoltSound = AudioClip::load("Sounds/Lightning");
+  // One tile sounds each pass: the tiles pass together, and five at once would only be louder.
+  if (counts_run) sequence->LightningBoltSound = AudioClip::load("Sounds/Lightning");
   sequence->Do_Not_Disable_It = true;
+  // The exercise's name on a shaded strip across the foot of its pictures.
+  RectTransform* caption = theme::filler(tile->object(), "Caption", {6, 6, 6, kTile - 34});
+  theme::flat(caption->object(), theme::color::shade)->raycast_target = false;
+  theme::label(caption->object(), e.title, theme::heading(22, theme::color::text), {0, 0, 0, 0});
   RectTransform* count = theme::node(tile->object(), "Countdown");
-  count->place({1, 1}, {1, 1}, {-10, -8}, {56, 56});
-  theme::rounded(count->object(), theme::color::red, 28)->raycast_target = false;
-  Text* number = theme::label(count->object(), "5", theme::figure(36));
+  count->place({1, 1}, {1, 1}, {-8, -8}, {42, 42});
+  theme::rounded(count->object(), theme::color::red, 21)->raycast_target = false;
+  Text* number = theme::label(count->object(), "5", theme::figure(28));
   auto* timer = number->object().add<UI_Timer>();
   sequence->SeqX = timer;
   countdowns.push_back(&count->object());
@@ -89,13 +96,13 @@ TrainingPoints* training_panel(store_parts::Screen& s, Abillity_Script& screen) 
   RectTransform* panel = theme::panel(shade->object(), {860, 600}, "TRAINING");
   panel->place({0.5f, 0.5f}, {0, 0}, {860, 600});
   Object& p = panel->object();
-  float x = -250;
+  float x = -kTileStep * (std::size(kExercises) - 1) / 2.0f;
   bool first = true;
   for (const Exercise& e : kExercises) {
     UI_Training_Sequence* sequence = exercise_tile(p, e, x, *run, first, run->ALL_Seq);
     run->Sequences.push_back(&sequence->object());
     first = false;
-    x += 250;
+    x += kTileStep;
   }
   run->TrainingInProgress_Text = store_parts::line(
       p, "Training in Progress", theme::heading(38, theme::color::text), {0.5f, 0}, {0, 75}, {700, 46});
@@ -131,7 +138,7 @@ void picture_download(store_parts::Screen& s) {
   Text* state = theme::label(strip->object(), "", theme::strong(16, theme::color::text_dim), {230, 0, 0, 0});
   state->style.align = {0, 0.5f};
   auto* download = strip->object().add<My_Download>();
-  download->ProjectFolderString = "Training";
+  download->ProjectFolderString = std::string(kPackagedTrainingFolder);
   for (const Exercise& e : kExercises) {
     download->SubFolderOnServer.emplace_back(e.folder);
     download->SubfolderFileCount.push_back(kFramesPerExercise);

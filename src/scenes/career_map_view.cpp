@@ -5,6 +5,7 @@
 
 #include "career/career_stage_swiping.h"
 #include "fighter/templates.h"
+#include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -24,7 +25,6 @@ using namespace theme;
 constexpr std::array<glm::vec2, 6> kStops{
     {{0.08f, 0.24f}, {0.25f, 0.74f}, {0.43f, 0.24f}, {0.61f, 0.74f}, {0.78f, 0.24f}, {0.93f, 0.74f}}};
 constexpr float kRoadWidth = 46;
-constexpr float kRoadStep = 0.012f;  // between the road's discs, as a share of the area
 constexpr float kNodeSize = 100;
 
 struct League {
@@ -102,7 +102,8 @@ StageNode stage_node(Object& area, int b, CareerStageSwiping& stages) {
   n.number = label(words->object(), "STAGE", heading(30), {});
   n.number->raycast_target = false;
   RectTransform* who = node(o, "Opponent");
-  who->place({0.5f, 0}, {0.5f, 1}, {0, -34}, {210, 26});
+  // Narrow enough that neighbouring names stay apart on a 4:3 screen.
+  who->place({0.5f, 0}, {0.5f, 1}, {0, -34}, {150, 26});
   n.opponent = label(who->object(), "", body(19, color::text_dim));
   n.opponent->style.best_fit = true;
   n.opponent->raycast_target = false;
@@ -231,6 +232,12 @@ void career_map_view(Object& area, CareerStageSwiping& stages) {
 
   arrow(area, stages, false);
   arrow(area, stages, true);
+
+  // A developer's shortcut past the stage last chosen.
+  Button* win = button(area, ButtonKind::secondary, "WIN STAGE", {180, 48});
+  win->object().get<RectTransform>()->place({0, 0}, {0, 0}, {16, 12}, {180, 48});
+  ZUB_ACTION(win, CareerStageSwiping, &stages, SimulateFight);
+  win->object().set_active(input().developer_keys());
 
   stages.ShowStage = [view, &stages](int b, StageLook look) {
     const int stage = stages.PageCounter_Index * kStagesPerPage + b;

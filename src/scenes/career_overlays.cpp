@@ -101,8 +101,9 @@ void career_notices(Object& canvas, FirstTimeCareer& first, Hints_AbillityShow& 
   RectTransform* line = node(win->object(), "Earned");
   line->place({0, 0}, {0, 0}, {120, 16}, {480, 52});
   label(line->object(), "+20 ABILITY POINTS", figure(32), {0, 0, 220, 0})->style.align = {0, 0.5f};
-  icon_label(line->object(), icon::coin, 30, color::text_dim, {250, 0, 190, 0});
-  hints.Coins_Text = label(line->object(), "", figure(32, color::text_dim), {292, 0, 0, 0});
+  // The fight's silver, in the wallet's silver look.
+  icon_label(line->object(), icon::diamond, 30, color::silver, {250, 0, 190, 0});
+  hints.Coins_Text = label(line->object(), "", figure(32, color::silver), {292, 0, 0, 0});
   hints.Coins_Text->style.align = {0, 0.5f};
   hints.HintsGO = &hidden_notice(canvas, NoticeKind::hint, "SPEND YOUR POINTS",
                                  "Ability points from the box raise your fighter's attributes. Boosts "

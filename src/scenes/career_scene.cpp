@@ -3,8 +3,8 @@
 #include "career/career_carousel.h"
 #include "career/career_stage_swiping.h"
 #include "career/unboxing.h"
-#include "fighter/create_new_player.h"
 #include "fighter/fighter_display.h"
+#include "fighter/load_custom_players.h"
 #include "fighter/wallet_labels.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
@@ -13,9 +13,8 @@
 #include "scenes/career_overlays.h"
 #include "scenes/career_scenes.h"
 #include "scenes/fighter_card.h"
+#include "scenes/fighter_choice.h"
 #include "scenes/fighter_picker.h"
-#include "scenes/fighter_stage.h"
-#include "scenes/loading_cover.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/palette.h"
@@ -30,29 +29,27 @@ namespace {
 using namespace theme;
 
 constexpr float kFighterColumn = 0.3f;  // of the body's width
+constexpr float kPortraitSize = 24;     // the display size at 16:9
 
 void build(Scene& scene) {
-  const FighterStage stage = fighter_stage(scene);
-  ScreenFrame frame = screen_frame(scene, "CAREER", {.behind_3d = true});
+  ChoiceScreen screen = choice_screen(scene, "CAREER", "Career controller", false);
+  const ScreenFrame& frame = screen.frame;
   Object& canvas = *frame.root;
-  Object* controller = scene.create("Career controller");
-  // A player who comes here first still finds his fighters.
-  controller->add<CreateNewPlayer>();
-  auto* hub = controller->add<LoadLevel>();
-  auto* back_hub = controller->add<LoadLevel>();
-  const LoadingCover cover = add_loading_cover(scene);
-  cover.attach(*hub);
-  cover.attach(*back_hub);
-  ZUB_ACTION(frame.back, LoadLevel, back_hub, LoadLevelFunc, "MainMenu");
-  frame.wallet.gold->object().add<GlobalGoldScript>();
+  Object* controller = screen.controller;
 
   auto* stages = controller->add<CareerStageSwiping>();
-  stages->LoadingScreenGO = hub;
+  stages->LoadingScreenGO = screen.hub;
   auto* career = controller->add<Career>();
   career->stages = stages;
-  career->display.anchor = fighter_spot(scene, stage, {0.15f, 0.13f}, 12);
+  career->set_enabled(false);
+  screen.roster->on_loaded = [career](RosterLists& lists) {
+    career->take_roster(lists);
+    career->set_enabled(true);
+  };
+  career->display.anchor = fighter_spot(scene, screen.stage, {0.15f, 0.13f}, 12);
   career->display.looks = kVersusLooks;
-  career->display.size = 24;  // the portrait stands under the card
+  // The portrait stands under the card, and keeps its size on screens wider than 16:9.
+  career->display.size = side_display_size(kPortraitSize);
 
   // The portrait: who is fighting, and the way to another fighter.
   RectTransform* column = node(frame.body->object(), "Fighter column");

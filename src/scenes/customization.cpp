@@ -8,6 +8,7 @@
 #include "editor/customize_body.h"
 #include "editor/fighter_editor.h"
 #include "editor/player_info.h"
+#include "editor/player_looks.h"
 #include "fighter/looks_rows.h"
 #include "fighter/store_keys.h"
 #include "platform/scene/engine.h"
@@ -46,6 +47,7 @@ struct Parts {
   Customize_Body* body = nullptr;
   Custom_Clothes* clothes = nullptr;
   Custom_Hairs_Beards* hairs = nullptr;
+  PlayerLooks* looks = nullptr;
   EditorScreen* screen = nullptr;
 };
 
@@ -56,6 +58,7 @@ Parts add_components(Object& on, bool online) {
   p.body = on.add<Customize_Body>();
   p.clothes = on.add<Custom_Clothes>();
   p.hairs = on.add<Custom_Hairs_Beards>();
+  p.looks = on.add<PlayerLooks>();
   p.screen = on.add<EditorScreen>();
   p.editor->MultiplayerBool = p.info->MultiplayerBool = p.body->MultiplayerBool = p.clothes->MultiplayerBool =
       p.hairs->MultiplayerBool = online;
@@ -112,15 +115,20 @@ void body_page(Object& panel, Parts& p) {
   s.tattoo = cycle_row(*o, "TATTOO", 2 * kRowPitch, false);
   ZUB_ACTION(s.tattoo.next, Customize_Body, body, Change_Tattoos);
   s.weight = slider_row(*o, "WEIGHT", 3 * kRowPitch);
+  // A drag hands its value over; an arrow steps the bar, which is then read.
   s.weight.slider->on_changed = [body](float v) { body->Body_Weight_New(v); };
   ZUB_ACTION(s.weight.less, Customize_Body, body, Weight_Step, -1);
+  ZUB_ACTION(s.weight.less, Customize_Body, body, Body_Weight);
   ZUB_ACTION(s.weight.more, Customize_Body, body, Weight_Step, 1);
+  ZUB_ACTION(s.weight.more, Customize_Body, body, Body_Weight);
   body->BodySlider = s.weight.slider;
   s.height = slider_row(*o, "HEIGHT", 4 * kRowPitch);
   s.height.slider->on_changed = [body](float v) { body->Body_Height_Changing(v); };
   // The slider runs from the tallest down: its + arrow makes the fighter taller.
   ZUB_ACTION(s.height.less, Customize_Body, body, Height_Step, 1);
+  ZUB_ACTION(s.height.less, Customize_Body, body, Body_Height);
   ZUB_ACTION(s.height.more, Customize_Body, body, Height_Step, -1);
+  ZUB_ACTION(s.height.more, Customize_Body, body, Body_Height);
   body->Body_Height_Slider = s.height.slider;
 }
 
@@ -160,7 +168,10 @@ void control_panel(theme::ScreenFrame& frame, Parts& p, float width) {
   panel->position = {-kMargin, -(kHeader + 12 - kMargin) / 2};
   Object& o = panel->object();
   // Opaque: a close-up's shoulder may reach behind it.
-  theme::rounded(o, theme::color::surface, 16)->raycast_target = true;
+  Image* background = theme::rounded(o, theme::color::surface, 16);
+  background->raycast_target = true;
+  p.looks->MainImage_BG = background;
+  p.looks->Main_Customize_Sprite = background->sprite;
   theme::outlined(theme::filler(o, "Edge")->object(), theme::color::rgb(0x2A2E39), 16);
   theme::TabStrip* tabs = theme::tab_strip(o, {"FIGHTER", "BODY", "FACE", "CLOTHES"}, 0, width - 24);
   tabs->object().get<RectTransform>()->place({0.5f, 1}, {0.5f, 1}, {0, -10}, {width - 24, kTabsHeight});
@@ -172,6 +183,13 @@ void control_panel(theme::ScreenFrame& frame, Parts& p, float width) {
   clothes_page(content->object(), p);
   EditorScreen* screen = p.screen;
   tabs->on_select = [screen](int i) { screen->Show(i); };
+  // The first tab is the main page; the others dress the fighter.
+  for (std::size_t i = 0; i < tabs->tabs.size(); ++i) {
+    if (i == 0)
+      ZUB_ACTION(tabs->tabs[i], PlayerLooks, p.looks, Back_MainScene);
+    else
+      ZUB_ACTION(tabs->tabs[i], PlayerLooks, p.looks, Start_Looks);
+  }
 }
 
 // The three weight classes under the fighter; the lit bar marks the open one.
@@ -268,6 +286,8 @@ void build(Scene& scene, bool online) {
                                                 {panel_width - 24, 170});
   welcome->object().set_active(false);
   p.info->ActivateBorderGO = &welcome->object();
+  // The welcome speaks of the pages; once the player is on one it has said its piece.
+  p.looks->Hide_ByStart = {&welcome->object()};
   theme::bind_back_key(*welcome->close);
 }
 

@@ -7,6 +7,7 @@
 #include "career/unboxing.h"
 #include "fighter/wallet_labels.h"
 #include "online/reward_system.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "scenes/career_overlays.h"
 #include "scenes/theme/buttons.h"
@@ -65,9 +66,10 @@ RewardSystem* add_daily_reward(theme::ScreenFrame& frame, glm::vec2 button_at) {
 
   auto panel_ptr = std::make_shared<Object*>(nullptr);
   // The banner beside the button: a day waits to be claimed.
-  Button* banner =
-      theme::button(root, theme::ButtonKind::reward, "TODAY'S REWARD", {250, 64}, theme::icon::gift);
-  banner->object().get<RectTransform>()->place({0, 1}, {0, 1}, button_at + glm::vec2(74, 0), {250, 64});
+  Button* banner = theme::button(root, theme::ButtonKind::reward, "TODAY'S REWARD", {kDailyBannerWidth, 64},
+                                 theme::icon::gift);
+  banner->object().get<RectTransform>()->place({0, 1}, {0, 1}, button_at + glm::vec2(64 + kDailyBannerGap, 0),
+                                               {kDailyBannerWidth, 64});
   banner->add_action(action_name("RewardSystem", "Show"), [panel_ptr] { (*panel_ptr)->set_active(true); });
   banner->object().set_active(false);
   rewards->ShowBannerGO = &banner->object();
@@ -85,6 +87,11 @@ RewardSystem* add_daily_reward(theme::ScreenFrame& frame, glm::vec2 button_at) {
     rewards->Claim_Texts.push_back(t.word);
     ZUB_ACTION_WITH(t.claim, RewardSystem, rewards, ClaimReward, d);
   }
+  // A developer's way to the next day without waiting for it.
+  Button* next_day = theme::button(p->object(), theme::ButtonKind::secondary, "NEXT DAY", {160, 44});
+  next_day->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-12, 10}, {160, 44});
+  ZUB_ACTION(next_day, RewardSystem, rewards, AddOneDay);
+  next_day->object().set_active(input().developer_keys());
   Button* close = theme::icon_button(p->object(), theme::icon::close, "CLOSE", {64, 64});
   close->object().get<RectTransform>()->place({1, 1}, {1, 1}, {-10, -10}, {64, 64});
   Object* panel = &shade->object();

@@ -7,6 +7,10 @@ namespace zub {
 
 class RewardSystem;
 
+// The banner stands right of the button (at button_at, 64 units square), reaching this far right of it.
+inline constexpr float kDailyBannerGap = 10, kDailyBannerWidth = 250;
+inline constexpr float kDailyRowReach = 64 + kDailyBannerGap + kDailyBannerWidth;
+
 RewardSystem* add_daily_reward(theme::ScreenFrame& frame, glm::vec2 button_at);
 
 }  // namespace zub

@@ -22,6 +22,7 @@
 #include "fightflow/spawn_script.h"
 #include "fightflow/start_script.h"
 #include "fightflow/winning_by_points.h"
+#include "online/online_events.h"
 #include "platform/audio/source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -39,6 +40,9 @@ namespace {
 constexpr glm::vec3 kPlayerStart{-1.6f, 1, 1.6f}, kOpponentStart{1.6f, 1, -1.6f};
 constexpr float kPlayerYaw = 135, kOpponentYaw = -45;  // facing each other across the ring
 constexpr glm::vec3 kPlayerStool{-2.9f, 1, 2.9f}, kOpponentStool{2.9f, 1, -2.9f};
+// The bottle in the right glove, in the hand bone's frame: held in the fist, its spout past the thumb.
+constexpr glm::vec3 kBottleInGlove{0.06f, 0.0f, 0.04f};
+constexpr glm::vec3 kBottleTurn{0, 0, 90};  // degrees
 
 Camera* camera(Scene& scene, const char* name, glm::vec3 at, glm::vec3 look, float fov = 58) {
   Object* o = scene.create(name);
@@ -123,6 +127,8 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   // The game logic: the spawn and the venue wake before anything else.
   Object* logic = scene.create(std::string(kFightLogicObject));
   auto* spawn = logic->add<SpawnScript>();
+  // An online fight charges its event's entry fee, the one the event's card shows.
+  for (const OnlineEvent& e : online_content().events) spawn->EntyFee_Int.push_back(e.fee);
   auto* moves = logic->add<Load_Moves>();
   auto* arena = logic->add<Arena_Script>();
   auto* start = logic->add<StartScript>();
@@ -172,6 +178,8 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   build_stool(scene, corners, kPlayerStool + glm::normalize(kPlayerStool * glm::vec3(1, 0, 1)) * 0.2f);
   build_stool(scene, corners, kOpponentStool + glm::normalize(kOpponentStool * glm::vec3(1, 0, 1)) * 0.2f);
   corners->set_active(false);
+  Object* bottle = build_water_bottle(scene);
+  bottle->set_local(kBottleInGlove, glm::quat(glm::radians(kBottleTurn)));
 
   FightHud hud = build_fight_hud(scene);
   hud.player.bind(*player.health);
@@ -179,8 +187,8 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   build_special_buttons(hud, *player.input);
   hud.controls->set_active(false);  // the bell gives the player control
   hud.bars->set_active(false);
-  player.name_texts = {hud.player.name};
-  opponent.name_texts = {hud.opponent.name};
+  player.name_texts = {hud.player.name, hud.score_names[0]};
+  opponent.name_texts = {hud.opponent.name, hud.score_names[1]};
 
   spawn->player = player;
   spawn->opponent = opponent;
@@ -188,6 +196,7 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   spawn->moves = moves;
   spawn->startscript = start;
   spawn->soundScript = sounds;
+  spawn->GlasGO = bottle;
 
   arena->start_script = start;
   arena->sound_Script = sounds;
@@ -206,6 +215,7 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   start->JoyStickGO = hud.stick;
   start->AttackBtnsGO = hud.controls;
   start->SkipBtn = &hud.skip->object();
+  arena->SkipBtnGO = &hud.skip->object();
   start->ScoreGO = hud.score;
   start->BigPlayerBorderGO = hud.bars;
   start->RedCornerStart = red_start;
@@ -218,6 +228,9 @@ FightParts build_fight_scene(Scene& scene, const FightSceneOptions& options) {
   start->LogoTransitionGO = hud.logo;
   start->Player1SittingPos = player_stool;
   start->Player2SittingPos = opponent_stool;
+  build_coaches(scene, *corners, *start, *player_stool, *blue_corner, *player.health, *opponent_stool,
+                *red_corner, *opponent.health);
+  start->GlasGO = bottle;
   start->WarmingUpList = {1, 2, 3, 4, 5};
   ZUB_ACTION(hud.skip, StartScript, start, SkipIntro);
 

@@ -363,6 +363,7 @@ void build_grappling(FightParts& parts) {
   bar.game->Player_1 = player.root;
   bar.game->Player_2 = opponent.root;
   if (auto* brain = opponent.root->get<AICombat>()) brain->MiniGameBorderScript = bar.game;
+  parts.spawn->AI_CornerMinigame = bar.game;
   bar.game->serve(parts.controller->seams);
   Tackle::serve(bar.game->seams, mine, theirs);
   for (Tackle* t : {mine, theirs}) t->MiniGame = bar.game;

@@ -79,20 +79,36 @@ Text* clock_plate(Object& screen, Text*& round) {
   return clock;
 }
 
-// The round cards: two rows of three, shown in the break.
-Object* score_board(Object& screen, std::vector<Text*>& player, std::vector<Text*>& opponent) {
+// The round cards, shown in the break: a judge's scorecard with a column for each round under its
+// number, the player's row above the opponent's, each named.
+Object* score_board(Object& screen, std::vector<Text*>& player, std::vector<Text*>& opponent,
+                    std::array<Text*, 2>& names) {
+  constexpr float kNameWidth = 170, kCell = 80, kHeader = 26, kRow = 42;
   RectTransform* r = theme::node(screen, "ScoreBoard");
-  r->place({0.5f, 1}, {0.5f, 1}, {0, -124}, {300, 96});
+  r->place({0.5f, 1}, {0.5f, 1}, {0, -124}, {kNameWidth + 3 * kCell + 30, kHeader + 2 * kRow + 18});
   theme::rounded(r->object(), kTrack, 12);
-  for (int row = 0; row < 2; ++row)
+  const float first_cell = -((3 * kCell + kNameWidth) / 2) + kNameWidth + kCell / 2;
+  for (int round = 0; round < 3; ++round) {
+    RectTransform* head = theme::node(r->object(), "Round");
+    head->place({0.5f, 1}, {0.5f, 1}, {first_cell + round * kCell, -8}, {kCell, kHeader});
+    theme::label(head->object(), fmt::format("R{}", round + 1), theme::heading(20, theme::color::gold));
+  }
+  for (int row = 0; row < 2; ++row) {
+    const float y = -8 - kHeader - row * kRow;
+    RectTransform* name = theme::node(r->object(), "Name");
+    name->place({0, 1}, {0, 1}, {18, y}, {kNameWidth - 10, kRow - 4});
+    TextStyle style = theme::heading(24, row ? theme::color::text_dim : theme::color::text);
+    style.align = {0, 0.5f};
+    names[static_cast<std::size_t>(row)] = theme::label(name->object(), "", style);
     for (int round = 0; round < 3; ++round) {
       RectTransform* cell = theme::node(r->object(), "Card");
-      cell->place({0.5f, 1}, {0.5f, 1}, {(round - 1) * 90.0f, -10 - row * 42.0f}, {80, 38});
+      cell->place({0.5f, 1}, {0.5f, 1}, {first_cell + round * kCell, y}, {kCell - 4, kRow - 4});
       Text* t = theme::label(cell->object(), "",
                              theme::figure(34, row ? theme::color::text_dim : theme::color::text));
       t->object().set_active(false);
       (row ? opponent : player).push_back(t);
     }
+  }
   r->object().set_active(false);
   return &r->object();
 }
@@ -127,7 +143,7 @@ FightHud build_fight_hud(Scene& scene) {
   hud.opponent = side(*hud.bars, true);
   hud.clock = clock_plate(*root, hud.round);
   hud.clock_plate = hud.clock->object().parent()->parent();
-  hud.score = score_board(*root, hud.player_cards, hud.opponent_cards);
+  hud.score = score_board(*root, hud.player_cards, hud.opponent_cards, hud.score_names);
   RectTransform* controls = theme::filler(*root, "Controls");
   hud.controls = &controls->object();
   hud.stick = &theme::stick(*hud.controls)->object();

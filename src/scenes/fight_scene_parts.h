@@ -1,10 +1,13 @@
 #pragma once
 // The pieces the fight scene is built from, each made by one file of the scene.
+#include <array>
 #include <vector>
 
 #include "fightflow/spawn_script.h"
 
 namespace zub {
+
+class Animator;
 
 class Button;
 class Canvas;
@@ -56,6 +59,7 @@ struct FightHud {
   Object* logo = nullptr;   // sweeps over the cuts
   Object* score = nullptr;  // the round cards, shown in the break
   std::vector<Text*> player_cards, opponent_cards;
+  std::array<Text*, 2> score_names{};  // the player's and the opponent's rows of the cards
 };
 FightHud build_fight_hud(Scene& scene);
 // The special buttons of the player's controls.
@@ -65,6 +69,16 @@ void build_special_buttons(FightHud& hud, InputScript& player);
 void build_ring_lights(Scene& scene);
 // A corner stool, standing on the canvas at a point.
 Object* build_stool(Scene& scene, Object* parent, glm::vec3 at);
+// The four corner coaches, for each fighter's stool (a mark facing the ring's centre), the camera that
+// looks at it in the break and his health: one on the floor by the corner through the rounds, who reacts
+// to the heavy blows and talks him through the break, and one under `break_only` (shown in the break)
+// kneeling at the stool on the side away from the camera. Their animators go to `start`, in the order it
+// plays them.
+void build_coaches(Scene& scene, Object& break_only, StartScript& start, const Object& player_stool,
+                   const Object& player_camera, HealthScript& player, const Object& opponent_stool,
+                   const Object& opponent_camera, HealthScript& opponent);
+// The player's water bottle in the corner, hidden; the spawn puts it in his right glove.
+Object* build_water_bottle(Scene& scene);
 
 // What the fight scene has built, for the parts that are added to it afterwards.
 struct FightParts {

@@ -61,4 +61,26 @@ Object* build_stool(Scene& scene, Object* parent, glm::vec3 at) {
   return stool;
 }
 
+Object* build_water_bottle(Scene& scene) {
+  // A squeeze bottle: a clear blue body, a white shoulder and a spout, about a hand and a half tall.
+  static const auto body = shapes::cylinder(0.034f, 0.17f, 16),
+                    shoulder = shapes::cylinder(0.026f, 0.025f, 16),
+                    spout = shapes::cylinder(0.009f, 0.03f, 8);
+  std::vector<CombineEntry> bottle{{body.get(), glm::mat4(1)}};
+  std::vector<CombineEntry> cap{{shoulder.get(), glm::translate(glm::mat4(1), {0, 0.17f, 0})},
+                                {spout.get(), glm::translate(glm::mat4(1), {0, 0.195f, 0})}};
+  auto plastic = std::make_shared<Material>(Shading::lit, "Bottle");
+  plastic->set_color("_Color", {0.35f, 0.62f, 0.95f, 1});
+  plastic->set_float("_Glossiness", 0.8f);
+  auto white = std::make_shared<Material>(Shading::lit, "BottleCap");
+  white->set_color("_Color", {0.92f, 0.92f, 0.9f, 1});
+  Object* root = scene.create("GlasGO");
+  Object* b = scene.create("Bottle", root);
+  b->add<MeshRenderer>(combine_meshes(bottle), std::vector{plastic});
+  Object* c = scene.create("Cap", root);
+  c->add<MeshRenderer>(combine_meshes(cap), std::vector{white});
+  root->set_active(false);
+  return root;
+}
+
 }  // namespace zub

@@ -1,7 +1,9 @@
 #include "scenes/fighter_stage.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "fighter/fighter_display.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
@@ -34,6 +36,8 @@ class ScreenSpot : public Component {
 };
 
 }  // namespace
+
+float side_display_size(float size) { return size * std::min(1.0f, kDisplayAspect / screen_shape()); }
 
 float screen_shape() {
   glm::vec2 size{16, 9};

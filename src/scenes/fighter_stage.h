@@ -21,6 +21,10 @@ inline constexpr float kNarrowAspect = 1.5f;
 // The screen's width over height now; 16:9 before there is a window.
 float screen_shape();
 
+// A display size for a fighter beside a fixed panel: the body grows with the screen's width, and this
+// keeps it from growing past its size at 16:9.
+float side_display_size(float size);
+
 // An anchor for a fighter whose feet stay at `screen_point` (fractions of the screen from the bottom
 // left), turned by `yaw` degrees from facing the camera; on a narrow screen at `narrow_point` when
 // one is given.

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "online/country_detector.h"
+#include "online/country_detection.h"
 #include "online/loading_indicator.h"
 #include "online/main_gui.h"
 #include "online/screen_ctrl.h"
@@ -18,6 +18,7 @@
 #include "scenes/theme/parts.h"
 #include "scenes/theme/text_field.h"
 #include "shell/load_level.h"
+#include "versus/countries.h"
 
 namespace zub {
 namespace {
@@ -162,7 +163,11 @@ MainGui* add_games_service(theme::ScreenFrame& frame, LoadLevel* hub) {
 
   Object* game = frame.root;
   auto* exchange = game->add<UploadDBMultiplayer>();
-  auto* detector = game->add<CountryDetector>();
+  // The country is asked once and kept, for the flag here and the online fighter.
+  game->add<CountryData>();
+  auto* detector = game->add<CountryDetection1>();
+  detector->autoStart = true;
+  detector->saveCountryCode = true;
   detector->FlagImage = chip.flag;
   // While the country is looked up, a spinner turns where its flag will be.
   game->add<ScreenCtrl>();

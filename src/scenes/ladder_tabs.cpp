@@ -32,8 +32,8 @@ GroupTabs group_tabs(Object& parent, float width, float top) {
   return strip;
 }
 
-std::function<void(LadderGroup)> GroupTabs::look() const {
-  return [tabs = tabs](LadderGroup shown) {
+std::function<void(std::optional<LadderGroup>)> GroupTabs::look() const {
+  return [tabs = tabs](std::optional<LadderGroup> shown) {
     for (const GroupTab& t : tabs)
       if (Object* face = t.button->object().child("Face"))
         face->get<Image>()->color = t.group == shown ? color::red : color::surface_raised;

@@ -2,6 +2,7 @@
 // The group tabs of the challenge and tournament screens: one per group the content offers (no
 // heavyweight group), the chosen one red.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ struct GroupTab {
 
 struct GroupTabs {
   std::vector<GroupTab> tabs;
-  // Colours the tab of the group shown.
-  std::function<void(LadderGroup)> look() const;
+  // Colours the tab of the group shown; none: every tab grey.
+  std::function<void(std::optional<LadderGroup>)> look() const;
 };
 
 // A strip of tabs across `width` at the top of `parent`; bind each tab's action.

@@ -3,14 +3,12 @@
 // to give the ladder up.
 #include <fmt/format.h>
 
-#include "fighter/wallet_labels.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/fighter_stage.h"
+#include "scenes/fighter_choice.h"
 #include "scenes/ladder_tabs.h"
-#include "scenes/loading_cover.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/palette.h"
@@ -34,6 +32,7 @@ struct Tree {
   ChallengeScript* script = nullptr;
   Object* area = nullptr;  // below the tabs
   FighterStage stage;      // the challenge's only
+  GroupTabs tabs;
 };
 
 Text* text_in(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
@@ -64,26 +63,20 @@ Tree tree_frame(Scene& scene, bool tournament) {
   Tree t;
   // The challenge's fighter stands beside his ladder; the bracket fills the screen.
   if (!tournament) t.stage = fighter_stage(scene);
-  t.frame = screen_frame(scene, tournament ? "TOURNAMENT" : "CHALLENGE", {.behind_3d = !tournament});
-  Object* controller = scene.create("Ladder");
-  auto* hub = controller->add<LoadLevel>();
-  auto* back_hub = controller->add<LoadLevel>();
-  const LoadingCover cover = add_loading_cover(scene);
-  cover.attach(*hub);
-  cover.attach(*back_hub);
-  ZUB_ACTION(t.frame.back, LoadLevel, back_hub, LoadLevelFunc, "MainMenu");
-  t.frame.wallet.gold->object().add<GlobalGoldScript>();
-  t.script = controller->add<ChallengeScript>();
+  const MenuScreen screen =
+      menu_screen(scene, tournament ? "TOURNAMENT" : "CHALLENGE", "Ladder", {.behind_3d = !tournament});
+  t.frame = screen.frame;
+  t.script = screen.controller->add<ChallengeScript>();
   t.script->tournament = tournament;
-  t.script->hub = hub;
+  t.script->hub = screen.hub;
   Object& body = t.frame.body->object();
-  const GroupTabs tabs = group_tabs(body, 600, 0);
-  for (const GroupTab& tab : tabs.tabs) {
+  t.tabs = group_tabs(body, 600, 0);
+  for (const GroupTab& tab : t.tabs.tabs) {
     const GameMode mode = tournament ? tournament_mode(tab.group) : challenge_mode(tab.group);
     ZUB_ACTION_WITH(tab.button, ChallengeScript, t.script, ChangeGameMode,
                     std::string(game_mode_info(mode).name));
   }
-  t.script->ShowGroup = tabs.look();
+  t.script->ShowGroup = t.tabs.look();
   t.area = &filler(body, "Tree", {0, 0, 0, kTabsHeight})->object();
   t.script->Empty_Text =
       text_in(*t.area, "Empty", {0.5f, 0.5f}, {0, 0}, {600, 80}, theme::body(24, color::text_dim));
@@ -97,22 +90,28 @@ Tree tree_frame(Scene& scene, bool tournament) {
   const float side = tournament ? 1.0f : 0.0f;
   Text* yours = text_in(*t.area, "Yours", {side, 0}, {0, 150}, {240, 30}, strong(18, color::text_dim), side);
   yours->text = "YOUR FIGHTER";
+  t.script->LadderParts.push_back(yours->object().parent());
   t.script->Fighter_Text = text_in(*t.area, "Fighter", {side, 0}, {0, 100}, {240, 48}, heading(40), side);
   Button* give_up = button(*t.area, ButtonKind::secondary, "GIVE UP", {200, 56}, icon::close);
   give_up->object().get<RectTransform>()->place({side, 0}, {side, 0}, {0, 20}, {200, 56});
   ZUB_ACTION(give_up, ChallengeScript, t.script, Reset_Challenge);
+  t.script->LadderParts.push_back(&give_up->object());
   return t;
 }
 
 // The line that says why a ladder shows no one, on a panel over the tree.
+// The way to the fighter choice sits under it: giving up a broken ladder, or entering a first one.
 void empty_line(Tree& t) {
   RectTransform* r = node(*t.area, "Empty");
-  r->place({0.5f, 0.5f}, {0, 0}, {640, 120});
+  r->place({0.5f, 0.5f}, {0, 0}, {640, 200});
   rounded(r->object(), color::surface, 18)->raycast_target = true;
   outlined(filler(r->object(), "Edge")->object(), color::line, 18);
   t.script->EmptyPanel = &r->object();
-  t.script->Empty_Text = label(r->object(), "", theme::body(24, color::text), {24, 12, 24, 12});
+  t.script->Empty_Text = label(r->object(), "", theme::body(24, color::text), {24, 92, 24, 12});
   t.script->Empty_Text->style.wrap = true;
+  Button* choose = button(r->object(), ButtonKind::primary, "CHOOSE A FIGHTER", {320, 64}, icon::fighter);
+  choose->object().get<RectTransform>()->place({0.5f, 0}, {0.5f, 0}, {0, 18}, {320, 64});
+  ZUB_ACTION(choose, ChallengeScript, t.script, Reset_Challenge);
 }
 
 // Seven rungs between two rails, step 1 at the bottom.
@@ -120,6 +119,11 @@ void ladder(Scene& scene) {
   Tree t = tree_frame(scene, false);
   auto* yours = scene.create("Your fighter")->add<Show_Your_Fighter>();
   yours->Player1.anchor = fighter_spot(scene, t.stage, {0.15f, 0.36f}, 15);
+  yours->Player1.size = side_display_size(kDisplaySize);
+  // Another group's tab shows that group's entered fighter.
+  for (const GroupTab& tab : t.tabs.tabs)
+    ZUB_ACTION_WITH(tab.button, Show_Your_Fighter, yours, CheckGameMode,
+                    std::string(game_mode_info(challenge_mode(tab.group)).name));
   RectTransform* frame = node(*t.area, "Ladder");
   frame->anchor_min = {0.5f, 0};
   frame->anchor_max = {0.5f, 1};

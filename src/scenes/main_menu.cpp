@@ -85,6 +85,8 @@ class MainMenuFighter : public Component {
     // A damaged file is logged by the reader; the fighter shows the template's values past the damage.
     Load_Saved_PlayerStats_To_GO(record_, name, readers::Career);
     record_.Weight_Classes();
+    // The file's style text is the first start's until the style is derived, as the career shows it.
+    record_.Fighting_Style();
     display.show(record_);
     plate.set(record_.ShownName + " " + record_.Surname,
               record_.WeightClassString + "  \u00B7  " + record_.FightinStyle_String, record_.CountryName);
@@ -182,8 +184,9 @@ void menu_column(theme::ScreenFrame& frame, LoadLevel* hub, float panel_width, f
     const std::size_t rows = (in_grid + columns - 1) / columns;
     top += float(rows) * (kRowHeight + kGap) - kGap;
   }
-  stack->place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {panel_width, top});
-  // Every way in the game may not fit a short column: the stack then shrinks as a whole.
+  // Every way in the game may not fit a short column: the stack then shrinks as a whole, towards the
+  // right edge that it shares with the header.
+  stack->place({1, 0.5f}, {1, 0.5f}, {0, 0}, {panel_width, top});
   const float room = 720 - (top_gap + kMargin);
   if (top > room) stack->object().set_local_scale(glm::vec3(room / top, room / top, 1));
 }
@@ -229,8 +232,9 @@ void register_main_menu() {
 
     const float units_wide = 720 * theme::screen_aspect();
     const float panel_width = std::min(kPanelWidth, units_wide * 0.5f);
-    // Where the column would reach the games service's row under the header, it starts below it.
-    const float row_right = kDailyButtonAt.x + 64 + kGap;
+    // Where the column would reach the games service's row under the header (with the daily reward's
+    // banner), it starts below it.
+    const float row_right = kDailyButtonAt.x + kDailyRowReach + kGap;
     const bool crowded = units_wide - kMargin - panel_width < row_right;
     menu_column(frame, hub, panel_width, crowded ? 64 + kGap : 0);
 

@@ -1,15 +1,11 @@
 // "Missions": a card per category with a mission still to do: how many are done, the next one's
 // words and rewards, and the category's progress as a bar.
-#include <fmt/format.h>
-
-#include "career/mission_rows.h"
-#include "career/missions.h"
-#include "fighter/wallet_labels.h"
+#include "career/mission_screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "scenes/loading_cover.h"
+#include "scenes/fighter_choice.h"
 #include "scenes/theme/bars.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/list.h"
@@ -17,7 +13,6 @@
 #include "scenes/theme/parts.h"
 #include "scenes/theme/screen_frame.h"
 #include "scenes/versus_scenes.h"
-#include "shell/load_level.h"
 
 namespace zub {
 namespace {
@@ -25,22 +20,6 @@ namespace {
 using namespace theme;
 
 constexpr float kRowWidth = 860, kRowHeight = 150, kRowGap = 14;
-
-// The icon's colour by its number: white, yellow, light blue, violet, sand.
-glm::vec4 icon_colour(int id) {
-  switch (id) {
-    case 2:
-      return color::rgb(0xFFF353);
-    case 3:
-      return color::rgb(0x53CDFF);
-    case 4:
-      return color::rgb(0xBA6EEA);
-    case 5:
-      return color::rgb(0xEAC36E);
-    default:
-      return color::text;
-  }
-}
 
 char32_t category_icon(Catetegory c) {
   switch (c) {
@@ -55,22 +34,6 @@ char32_t category_icon(Catetegory c) {
   }
 }
 
-std::string title_of(const Achievement& a) {
-  // The categories as the menus name them.
-  switch (a.archievment_Type) {
-    case Catetegory::QuickFight:
-      return "QUICK FIGHT";
-    case Catetegory::Tournament:
-      return "TOURNAMENTS";
-    case Catetegory::Challanges:
-      return "CHALLENGES";
-    case Catetegory::Multiplayer:
-      return "ONLINE";
-    default:
-      return a.archievmentName;
-  }
-}
-
 Text* text_at(Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, const TextStyle& style,
               float align) {
   RectTransform* r = node(parent, "Text");
@@ -81,78 +44,61 @@ Text* text_at(Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, co
   return t;
 }
 
-// Fills the list when the screen opens: the counts are those of now.
-class achievmentsystem_base : public Component {
- public:
-  RectTransform* list = nullptr;
-  Text* Empty_Text = nullptr;
-  std::vector<Achievement> achievments;
+// A reward: its figure over its word, in a column of its own (the figure's parent).
+Text* reward_column(Object& row, const char* word, glm::vec4 tone) {
+  RectTransform* column = node(row, word);
+  column->place({1, 0}, {1, 0}, {0, 0}, {110, 70});
+  Text* amount = label(column->object(), "", figure(34, tone), {0, 34, 20, 0});
+  amount->style.align = {1, 0.5f};
+  amount->raycast_target = false;
+  text_at(column->object(), {1, 0}, {-20, 12}, {90, 22}, strong(15, color::text_dim), 1)->text = word;
+  return amount;
+}
 
-  void Start() override {
-    achievments = mission_rows(mission_templates());
-    if (Empty_Text) Empty_Text->text = achievments.empty() ? "Every mission is done. Well fought!" : "";
-    float top = 0;
-    for (const Achievement& a : achievments) {
-      row(a, top);
-      top += kRowHeight + kRowGap;
-    }
-    list->size.y = top;
-  }
-
- private:
-  void row(const Achievement& a, float top) {
-    RectTransform* r = node(list->object(), a.archievmentName);
-    r->place({0.5f, 1}, {0.5f, 1}, {0, -top}, {kRowWidth, kRowHeight});
-    Object& o = r->object();
-    rounded(o, color::surface_raised, 16)->raycast_target = false;
-    RectTransform* badge = node(o, "Icon");
-    badge->place({0, 0.5f}, {0, 0.5f}, {18, 0}, {96, 96});
-    disc(badge->object(), color::surface)->raycast_target = false;
-    icon_label(badge->object(), category_icon(a.archievment_Type), 56, icon_colour(a.colorid))
-        ->raycast_target = false;
-    text_at(o, {0, 1}, {132, -10}, {460, 40}, heading(38), 0)->text = title_of(a);
-    Text* desc = text_at(o, {0, 1}, {132, -50}, {470, 52}, body(20, color::text_dim), 0);
-    desc->style.wrap = true;
-    desc->text = a.archievmentDesc;
-    text_at(o, {1, 1}, {-20, -10}, {120, 40}, figure(38, color::gold), 1)->text =
-        fmt::format("{}/{}", a.counts, a.maxCounts);
-    RectTransform* bar_at = node(o, "Progress");
-    bar_at->place({0, 0}, {0, 0}, {132, 14}, {400, 30});
-    progress_bar(bar_at->object(), a.procent / 100, percent_text(a.procent), {400, 30});
-    // The next mission's rewards, each its figure over its word.
-    struct Reward {
-      const char* word;
-      const std::string* amount;
-      glm::vec4 tone;
-    };
-    const Reward rewards[] = {{"GOLD", &a.gold, color::gold},
-                              {"BOOSTS", &a.boost, color::red},
-                              {"POINTS", &a.abillitypoints, color::text}};
-    float x = -20;
-    for (const Reward& reward : rewards) {
-      if (*reward.amount == "0") continue;
-      text_at(o, {1, 0}, {x, 34}, {90, 36}, figure(34, reward.tone), 1)->text = *reward.amount;
-      text_at(o, {1, 0}, {x, 12}, {90, 22}, strong(15, color::text_dim), 1)->text = reward.word;
-      x -= 104;
-    }
-  }
-};
+// The row template: a raised card with the category's badge, title, words, count, bar and rewards.
+achievment_select* mission_row(RectTransform& list) {
+  RectTransform* r = node(list.object(), "Row");
+  r->place({0.5f, 1}, {0.5f, 1}, {0, 0}, {kRowWidth, kRowHeight});
+  Object& o = r->object();
+  rounded(o, color::surface_raised, 16)->raycast_target = false;
+  auto* row = o.add<achievment_select>();
+  RectTransform* badge = node(o, "Icon");
+  badge->place({0, 0.5f}, {0, 0.5f}, {18, 0}, {96, 96});
+  disc(badge->object(), color::surface)->raycast_target = false;
+  row->ui_archievment_icon = icon_label(badge->object(), icon::versus, 56, color::text);
+  row->ui_archievment_icon->raycast_target = false;
+  row->ui_archievment_name = text_at(o, {0, 1}, {132, -10}, {460, 40}, heading(38), 0);
+  row->ui_archievment_desc = text_at(o, {0, 1}, {132, -50}, {470, 52}, body(20, color::text_dim), 0);
+  row->ui_archievment_desc->style.wrap = true;
+  row->ui_archievment_counts = text_at(o, {1, 1}, {-20, -10}, {120, 40}, figure(38, color::gold), 1);
+  RectTransform* bar_at = node(o, "Progress");
+  bar_at->place({0, 0}, {0, 0}, {132, 14}, {400, 30});
+  ProgressBar bar = progress_bar(bar_at->object(), 0, "", {400, 30});
+  row->calcthis = bar_at->object().add<calcprozent>();
+  row->calcthis->ShowBar = [bar](float fraction, std::string caption) mutable {
+    bar.set(fraction, std::move(caption));
+  };
+  row->GoldText = reward_column(o, "GOLD", color::gold);
+  row->BoostText = reward_column(o, "BOOSTS", color::red);
+  row->AbilityText = reward_column(o, "POINTS", color::text);
+  return row;
+}
 
 void build(Scene& scene) {
-  ScreenFrame frame = screen_frame(scene, "MISSIONS");
-  Object* controller = scene.create("Missions");
-  auto* back_hub = controller->add<LoadLevel>();
-  add_loading_cover(scene).attach(*back_hub);
-  ZUB_ACTION(frame.back, LoadLevel, back_hub, LoadLevelFunc, "MainMenu");
-  frame.wallet.gold->object().add<GlobalGoldScript>();
-  Object& body = frame.body->object();
+  const MenuScreen screen = menu_screen(scene, "MISSIONS", "Missions");
+  Object& body = screen.frame.body->object();
   List rows = theme::list(body, {kRowWidth + 20, 560});
   rows.view->object().get<RectTransform>()->place({0.5f, 1}, {0.5f, 1}, {0, 0}, {kRowWidth + 20, 576});
-  auto* screen = controller->add<achievmentsystem_base>();
-  screen->list = rows.content;
+  auto* missions = screen.controller->add<achievmentsystem_base>();
+  missions->list = rows.content;
+  missions->ScrollbarGO = rows.view;
+  missions->RowHeight = kRowHeight;
+  missions->RowGap = kRowGap;
+  missions->achievmentPrefab = mission_row;
+  missions->Icons = category_icon;
   RectTransform* empty = node(body, "Empty");
   empty->place({0.5f, 0.5f}, {0, 0}, {600, 80});
-  screen->Empty_Text = label(empty->object(), "", theme::body(26, color::text_dim));
+  missions->Empty_Text = label(empty->object(), "", theme::body(26, color::text_dim));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ Card card(Object& screen, const char* name, const std::string& title, const std:
           glm::vec2 size = kCard, bool high = false) {
   Card c;
   RectTransform* holder = theme::node(screen, name);
-  // A hint stands high, under the bars, so the fighters it talks about stay in view below it.
+  // A high card stands under the bars, so that the fighters it talks about stay in view below it.
   if (high)
     holder->place({0.5f, 1}, {0.5f, 1}, {0, -kHintDrop}, size);
   else
@@ -102,10 +102,14 @@ Object* goals(Object& screen, const char* name, const std::vector<std::pair<char
   return &row->object();
 }
 
+// Where a hint stands: high over fighters on the canvas, low under fighters who stand close in the
+// clinch camera's frame, so that their heads and bodies stay in view.
+enum class Spot { high, low };
+
 // A hint that holds the game: its words and the button that lets it go on.
 Button* hint(Object& screen, const char* name, const std::string& title, const std::string& text,
-             Gesture gesture, const std::string& keys, Object*& root) {
-  Card c = card(screen, name, title, text, gesture, keys, "CONTINUE", false, kHint, true);
+             Gesture gesture, const std::string& keys, Object*& root, Spot spot = Spot::high) {
+  Card c = card(screen, name, title, text, gesture, keys, "CONTINUE", false, kHint, spot == Spot::high);
   root = c.root;
   return c.go;
 }
@@ -241,15 +245,15 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
   ZUB_ACTION(hint(screen, "ClinchHint", "WIN THE CLINCH",
                   "Tap the bar as fast as you can. Fill it to the top "
                   "before the time runs out.",
-                  Gesture::tap_fast, "J", t.NextEvent_ClinchGO_Hint),
+                  Gesture::tap_fast, "J", t.NextEvent_ClinchGO_Hint, Spot::low),
              TutorialScript, &t, ContinueWithClinch);
   ZUB_ACTION(hint(screen, "KneeHint", "KNEES",
                   "Keep tapping: every tap drives another knee while the bar "
                   "stays full.",
-                  Gesture::tap_fast, "J", t.KNee_CLinch_Hints_GO),
+                  Gesture::tap_fast, "J", t.KNee_CLinch_Hints_GO, Spot::low),
              TutorialScript, &t, ContinueWithClinch);
   ZUB_ACTION(hint(screen, "TakedownHint", "TAKE HIM DOWN", "Tap the bar before he can defend the takedown.",
-                  Gesture::tap_fast, "J", t.TakeDownHints_GO),
+                  Gesture::tap_fast, "J", t.TakeDownHints_GO, Spot::low),
              TutorialScript, &t, ContinueWithGround);
   ZUB_ACTION(hint(screen, "GroundHint", "ON TOP",
                   "Tap the strike button to punch from on top. The ground "

@@ -2,6 +2,9 @@
 
 #include "platform/audio/clip.h"
 #include "platform/audio/source.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/shapes.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/fighter_card.h"
@@ -14,6 +17,7 @@
 #include "shell/button_feedback.h"
 #include "shell/load_level.h"
 #include "shell/scene_steps.h"
+#include "versus/color_script.h"
 
 namespace zub {
 namespace {
@@ -35,6 +39,20 @@ void versus_mark(Object& parent, Text*& event) {
   vs->style.effect_distance = 6;
   vs->style.effect_color = color::red_deep;
   event = label(mid->object(), "", heading(40, color::gold), {0, 20, 0, 230});
+}
+
+// A pool of light on the floor under each fighter, turning red, blue and white.
+void corner_lights(Object& controller, std::initializer_list<Object*> spots) {
+  auto light = std::make_shared<Material>(Shading::unlit, "CornerLight");
+  light->blending = Blending::additive;
+  light->casts_shadows = false;
+  light->set_color("_Color", {1, 1, 1, 0.3f});
+  for (Object* spot : spots) {
+    Object* pool = controller.scene().create("CornerLight", spot);
+    pool->set_local_position({0, 0.004f, 0});
+    pool->add<MeshRenderer>(shapes::cylinder(0.4f, 0.004f, 48), std::vector{light});
+  }
+  controller.add<ColorScript>()->LightMaterial = light;
 }
 
 }  // namespace
@@ -67,6 +85,7 @@ VersusPoster versus_poster(Scene& scene, const FighterStage& stage, std::string 
   p.left_spot = fighter_spot(scene, stage, {0.36f, 0.1f}, 18, glm::vec2{0.385f, 0.1f});
   p.right_spot = fighter_spot(scene, stage, {0.64f, 0.1f}, -18, glm::vec2{0.615f, 0.1f});
   p.sides = p.controller->add<SidePanels>();
+  corner_lights(*p.controller, {p.left_spot, p.right_spot});
 
   RectTransform* left = nullptr;
   p.left = fighter_card(body, left, {.size = {300, 390}});

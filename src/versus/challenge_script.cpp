@@ -54,13 +54,16 @@ void ChallengeScript::Start() {
 void ChallengeScript::clear(std::string why) {
   YourFighter = nullptr;
   ChallengeSorted_List.clear();
-  bracket.reset();
+  Tournament_Stage1_List.clear();
+  Tournament_Stage2_List.clear();
+  Tournament_Stage3_List.clear();
   for (std::size_t i = 0; i < Challenge_Btns_List.size(); ++i) look(i, {});
   for (auto* list : {&Step_Names, &Step_Strengths, &Tournament_Stage1_Names, &Tournament_Stage2_Names,
                      &Tournament_Stage3_Names})
     for (Text* t : *list) write(t, "-");
   write(Fighter_Text, "");
   say(Empty_Text, EmptyPanel, std::move(why));
+  for (Object* part : LadderParts) part->set_active(false);
 }
 
 void ChallengeScript::look(int index, StepLook l) {
@@ -96,6 +99,7 @@ void ChallengeScript::build_ladder(const GameModeInfo& info, const GroupContent&
   }
   ChallengeSorted_List = ladder_order(group.ladder, name, group.dummy, templates().fighters);
   say(Empty_Text, EmptyPanel, "");
+  for (Object* part : LadderParts) part->set_active(true);
   write(Fighter_Text, YourFighter ? YourFighter->ShownName + " " + shown_surname(*YourFighter) : name);
   // Each step's opponent will be the entered fighter's match, grown by the step.
   float yours = 0;
@@ -116,26 +120,53 @@ void ChallengeScript::build_ladder(const GameModeInfo& info, const GroupContent&
 void ChallengeScript::build_bracket_of(const GameModeInfo& info, const GroupContent& group) {
   const std::string name = saves().load_string(tag_path(info.ladder_file, tags::Name));
   YourFighter = templates().fighters.get(name);
-  bracket = build_bracket(YourFighter, stored_opponents(info, name, group.dummy, templates().fighters));
-  if (!bracket) {
+  const std::vector<const FighterStats*> drawn =
+      stored_opponents(info, name, group.dummy, templates().fighters);
+  if (!YourFighter || drawn.size() < std::size_t(kTournamentOpponents)) {
     log::warn("tournament: the draw of {} is not complete", info.name);
     return clear("This tournament's draw is not complete: give it up and enter again.");
   }
   say(Empty_Text, EmptyPanel, "");
+  for (Object* part : LadderParts) part->set_active(true);
   write(Fighter_Text, YourFighter->ShownName + " " + shown_surname(*YourFighter));
-  for (std::size_t i = 0; i < bracket->round1.size(); ++i)
-    write(at(Tournament_Stage1_Names, i), i == 0 ? shown_surname(*YourFighter) : bracket->round1[i]->Surname);
-  // Later rounds name their fighters once the player has reached them.
-  for (std::size_t i = 0; i < bracket->round2.size(); ++i)
-    write(at(Tournament_Stage2_Names, i), YourStageInt < 1 ? "-"
-                                          : i == 0         ? shown_surname(*YourFighter)
-                                                           : bracket->round2[i]->Surname);
-  for (std::size_t i = 0; i < bracket->final.size(); ++i)
-    write(at(Tournament_Stage3_Names, i), YourStageInt < 2 ? "-"
-                                          : i == 0         ? shown_surname(*YourFighter)
-                                                           : bracket->final[i]->Surname);
+  Tournament_Stage1_List = {YourFighter};
+  Tournament_Stage1_List.insert(Tournament_Stage1_List.end(), drawn.begin(),
+                                drawn.begin() + kTournamentOpponents);
+  for (std::size_t i = 0; i < Tournament_Stage1_List.size(); ++i)
+    write(at(Tournament_Stage1_Names, i),
+          i == 0 ? shown_surname(*YourFighter) : Tournament_Stage1_List[i]->Surname);
+  // The player meets o1; the computer's matches are o2-o3, o4-o5 and o6-o7.
+  Tournament_Stage2_List = {YourFighter};
+  for (std::size_t first = 2; first < Tournament_Stage1_List.size(); first += 2)
+    ClacWhoWin(Tournament_Stage1_List[first], Tournament_Stage1_List[first + 1]);
+  Tournament_Stage3_List = {YourFighter, match_winner(Tournament_Stage2_List[2], Tournament_Stage2_List[3])};
+  ResetBtns();
   for (int r = 0; r < kTournamentRounds; ++r)
-    look(r, {r == YourStageInt, r < YourStageInt, r == YourStageInt});
+    if (r <= YourStageInt) look(r, {r == YourStageInt, r < YourStageInt, r == YourStageInt});
+  CalcNames();
+}
+
+void ChallengeScript::ClacWhoWin(const FighterStats* Opponent1, const FighterStats* Opponent2) {
+  Tournament_Stage2_List.push_back(match_winner(Opponent1, Opponent2));
+}
+
+void ChallengeScript::CalcNames() {
+  const auto name = [this](const std::vector<const FighterStats*>& round, std::size_t i, int reached) {
+    if (YourStageInt < reached || i >= round.size()) return std::string("-");
+    return i == 0 ? shown_surname(*YourFighter) : round[i]->Surname;
+  };
+  for (std::size_t i = 0; i < Tournament_Stage2_Names.size(); ++i)
+    write(Tournament_Stage2_Names[i], name(Tournament_Stage2_List, i, 1));
+  for (std::size_t i = 0; i < Tournament_Stage3_Names.size(); ++i)
+    write(Tournament_Stage3_Names[i], name(Tournament_Stage3_List, i, 2));
+}
+
+void ChallengeScript::ResetBtns() {
+  for (std::size_t r = 0; r < Challenge_Btns_List.size(); ++r) look(int(r), {});
+}
+
+void ChallengeScript::ResetIcons() {
+  if (ShowGroup) ShowGroup(std::nullopt);
 }
 
 void ChallengeScript::ChangeGameMode(std::string GameModeString_ToChange) {
@@ -144,6 +175,7 @@ void ChallengeScript::ChangeGameMode(std::string GameModeString_ToChange) {
   const GameModeInfo& info = game_mode_info(*mode);
   save_game_mode(*mode);
   if (ladder_running(info)) {
+    ResetIcons();
     YourStageInt = 0;
     CheckGameMode(GameModeString_ToChange);
     return;
@@ -168,10 +200,10 @@ Routine ChallengeScript::StartDelay(int StageID) {
     if (hub) hub->LoadLevelFunc(std::string(scene_names::Ch_Show_Fighter));
     co_return;
   }
-  if (!bracket) co_return;
-  const auto& round = YourStageInt <= 0   ? bracket->round1
-                      : YourStageInt == 1 ? bracket->round2
-                                          : bracket->final;
+  if (!bracket_built()) co_return;
+  const auto& round = YourStageInt <= 0   ? Tournament_Stage1_List
+                      : YourStageInt == 1 ? Tournament_Stage2_List
+                                          : Tournament_Stage3_List;
   saves().save(tag_path(info.ladder_file, kMyOpponentTag), round[1]->Name);
   protected_prefs().set_int(keys::My_Slected_Opponent_Stage_Tournament, StageID);
   if (hub) hub->LoadLevelFunc(std::string(scene_names::TournamentShow));

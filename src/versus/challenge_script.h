@@ -27,17 +27,20 @@ class ChallengeScript : public Component {
   std::vector<Text*> Step_Strengths;
   // The bracket's name labels: eight in round 1 (slot 0 the player), four in round 2, two in the final.
   std::vector<Text*> Tournament_Stage1_Names, Tournament_Stage2_Names, Tournament_Stage3_Names;
-  Text* Empty_Text = nullptr;                        // says why nothing is shown
-  Object* EmptyPanel = nullptr;                      // under Empty_Text, shown with it; optional
-  Text* Fighter_Text = nullptr;                      // the entered fighter
-  std::function<void(LadderGroup)> ShowGroup;        // the group tabs
-  std::function<void(int step, StepLook)> ShowStep;  // a step button's colours
+  Text* Empty_Text = nullptr;                                 // says why nothing is shown
+  Object* EmptyPanel = nullptr;                               // under Empty_Text, shown with it; optional
+  Text* Fighter_Text = nullptr;                               // the entered fighter
+  std::vector<Object*> LadderParts;                           // shown only while a ladder or bracket stands
+  std::function<void(std::optional<LadderGroup>)> ShowGroup;  // lights a group's tab; none: all grey
+  std::function<void(int step, StepLook)> ShowStep;           // a step button's colours
   LoadLevel* hub = nullptr;
 
   const FighterStats* YourFighter = nullptr;
   int YourStageInt = 0;
   std::vector<const FighterStats*> ChallengeSorted_List;
-  std::optional<Bracket> bracket;
+  // The bracket's rounds: the player in slot 0 of each, then the seven drawn opponents, the winners of
+  // the computer's three quarter-finals, and the winner of the other semi-final.
+  std::vector<const FighterStats*> Tournament_Stage1_List, Tournament_Stage2_List, Tournament_Stage3_List;
   bool tournament = false;  // the screen's kind, when no mode of it is stored
 
   void Start() override;
@@ -48,6 +51,15 @@ class ChallengeScript : public Component {
   // Gives the running ladder up and opens the fighter choice.
   void Reset_Challenge();
 
+  // One of the computer's quarter-finals: the winner goes on to the semi-finals.
+  void ClacWhoWin(const FighterStats* Opponent1, const FighterStats* Opponent2);
+  // The bracket's later rounds name their fighters once the player has reached them.
+  void CalcNames();
+  // Every round button shut and dimmed; StartChallenge opens the player's round again.
+  void ResetBtns();
+  // Every group tab grey.
+  void ResetIcons();
+
   static constexpr float kStartDelaySeconds = 1;
 
  private:
@@ -56,6 +68,7 @@ class ChallengeScript : public Component {
   void build_bracket_of(const GameModeInfo& info, const GroupContent& group);
   void clear(std::string why);
   void look(int index, StepLook look);
+  bool bracket_built() const { return Tournament_Stage1_List.size() == kTournamentOpponents + 1; }
   std::optional<GameMode> mode_;
 };
 

@@ -1,7 +1,5 @@
 #include "versus/challenge_selection.h"
 
-#include "fighter/roster.h"
-#include "fighter/templates.h"
 #include "platform/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
@@ -26,7 +24,7 @@ std::vector<FighterStats> offered_fighters(GameMode mode, const std::vector<Figh
   return offered;
 }
 
-void ChallengeSelection::Start() {
+void ChallengeSelection::StartChallange() {
   auto mode = current_game_mode();
   const auto kind = tournament ? GameModeKind::tournament : GameModeKind::challenge;
   if (!mode || game_mode_info(*mode).kind != kind || !versus_content().group(*ladder_group(*mode)))
@@ -40,7 +38,7 @@ void ChallengeSelection::CheckGameMode(std::string GameModeString) {
   if (!mode_ || !ladder_group(*mode_)) return;
   if (ShowGroup) ShowGroup(*ladder_group(*mode_));
   if (ShowRunning) ShowRunning(ladder_running(game_mode_info(*mode_)));
-  All_Avaible_In_This_Category = offered_fighters(*mode_, load_roster(templates().fighters));
+  All_Avaible_In_This_Category = offered_fighters(*mode_, YourFighters);
   roster = {};
   roster.classes[0] = All_Avaible_In_This_Category;
   WeightClass_Counter = 0;
@@ -60,13 +58,23 @@ void ChallengeSelection::ChangeGameMode(std::string GameModeString) {
   CheckGameMode(std::move(GameModeString));
 }
 
+std::vector<std::string>& ChallengeSelection::Fisher_Yates_CardDeck_Shuffle(std::vector<std::string>& aList,
+                                                                            Random& random) {
+  const int n = static_cast<int>(aList.size());
+  for (int i = 0; i < n; ++i)
+    std::swap(aList[static_cast<std::size_t>(i)], aList[static_cast<std::size_t>(random.range(i, n))]);
+  return aList;
+}
+
 void ChallengeSelection::Save_Player_When_Click_On_Start() {
   if (!mode_) return;
   const GameModeInfo& info = game_mode_info(*mode_);
   const GroupContent* group = versus_content().group(*ladder_group(*mode_));
   if (!ladder_running(info)) {
     if (!shown || !group) return;
-    enter_ladder(info, Script_Prefab_Player1.Name, *group, random());
+    std::vector<std::string> draw = group->pool;
+    if (info.kind == GameModeKind::tournament) Fisher_Yates_CardDeck_Shuffle(draw, random());
+    enter_ladder(info, Script_Prefab_Player1.Name, draw);
   }
   if (!hub) return;
   if (info.kind == GameModeKind::tournament)

@@ -10,20 +10,28 @@
 namespace zub {
 
 class Button;
+class Random;
 
 class ChallengeSelection : public FighterCarousel {
  public:
   LoadLevel* hub = nullptr;
-  bool tournament = false;                        // the screen's kind, when no mode of it is stored
-  std::function<void(LadderGroup)> ShowGroup;     // the group tabs
-  std::function<void(bool running)> ShowRunning;  // the start button's words: enter, or continue
+  bool tournament = false;  // the screen's kind, when no mode of it is stored
+  std::function<void(std::optional<LadderGroup>)> ShowGroup;  // the group tabs
+  std::function<void(bool running)> ShowRunning;              // the start button's words: enter, or continue
+  // The player's fighters, filled by the scene's roster before it calls StartChallange.
+  std::vector<FighterStats> YourFighters;
   std::vector<FighterStats> All_Avaible_In_This_Category;
 
-  void Start() override;
+  // Offers the fighters of the stored game mode (the screen's first group when another is stored).
+  void StartChallange();
   void CheckGameMode(std::string GameModeString);
   // A group tab: stores the mode and offers that group's fighters.
   void ChangeGameMode(std::string GameModeString);
   void Save_Player_When_Click_On_Start();
+
+  // Shuffles in place and returns the list: each position i swaps with one drawn from i to the end.
+  static std::vector<std::string>& Fisher_Yates_CardDeck_Shuffle(std::vector<std::string>& aList,
+                                                                 Random& random);
 
  private:
   std::optional<GameMode> mode_;

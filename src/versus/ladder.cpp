@@ -30,7 +30,7 @@ std::vector<const FighterStats*> ladder_order(const std::vector<std::string>& na
   }
   if (replaced)
     if (const FighterStats* f = fighters.get(dummy)) list.push_back(f);
-  return sort_by_strength(std::move(list));
+  return SortFunction(std::move(list));
 }
 
 StepLook step_look(int step, int stage) {
@@ -40,16 +40,6 @@ StepLook step_look(int step, int stage) {
 
 const FighterStats* match_winner(const FighterStats* first, const FighterStats* second) {
   return total_strength(*first) > total_strength(*second) ? first : second;
-}
-
-std::optional<Bracket> build_bracket(const FighterStats* player, std::vector<const FighterStats*> o) {
-  if (!player || o.size() < static_cast<std::size_t>(kTournamentOpponents)) return std::nullopt;
-  Bracket b;
-  b.round1 = {player};
-  b.round1.insert(b.round1.end(), o.begin(), o.begin() + kTournamentOpponents);
-  b.round2 = {player, match_winner(o[1], o[2]), match_winner(o[3], o[4]), match_winner(o[5], o[6])};
-  b.final = {player, match_winner(b.round2[2], b.round2[3])};
-  return b;
 }
 
 std::vector<const FighterStats*> stored_opponents(const GameModeInfo& info, std::string_view player,
@@ -73,18 +63,9 @@ std::vector<const FighterStats*> stored_opponents(const GameModeInfo& info, std:
   return list;
 }
 
-void card_deck_shuffle(std::vector<std::string>& names, Random& random) {
-  const int n = static_cast<int>(names.size());
-  for (int i = 0; i < n; ++i)
-    std::swap(names[static_cast<std::size_t>(i)], names[static_cast<std::size_t>(random.range(i, n))]);
-}
-
-void enter_ladder(const GameModeInfo& info, std::string_view fighter, const GroupContent& group,
-                  Random& random) {
+void enter_ladder(const GameModeInfo& info, std::string_view fighter, const std::vector<std::string>& pool) {
   saves().save(tag_path(info.ladder_file, tags::Name), fighter);
   if (info.kind != GameModeKind::tournament) return;
-  std::vector<std::string> pool = group.pool;
-  card_deck_shuffle(pool, random);
   const std::string file = opponents_file(info);
   for (std::size_t k = 1; k <= pool.size(); ++k) saves().remove(tag_path(file, fmt::format("Name{}", k)));
   for (std::size_t k = 1; k <= std::min<std::size_t>(pool.size(), kTournamentOpponents); ++k) {

@@ -40,27 +40,16 @@ StepLook step_look(int step, int stage);
 // The computer's match: the first advances only when strictly stronger.
 const FighterStats* match_winner(const FighterStats* first, const FighterStats* second);
 
-struct Bracket {
-  std::vector<const FighterStats*> round1;  // eight: the player, then the seven in draw order
-  std::vector<const FighterStats*> round2;  // four: the player, then the winners of 2-3, 4-5, 6-7
-  std::vector<const FighterStats*> final;   // two: the player and the winner of round 2's 2-3
-};
-// None unless there are seven opponents.
-std::optional<Bracket> build_bracket(const FighterStats* player, std::vector<const FighterStats*> opponents);
-
 // The drawn opponents stored for a mode, with `player` replaced by the dummy at the end; fewer than
 // seven when a tag or template is missing.
 std::vector<const FighterStats*> stored_opponents(const GameModeInfo& info, std::string_view player,
                                                   std::string_view dummy,
                                                   const TemplateFolder<FighterStats>& fighters);
 
-// Enters `fighter` into the mode's ladder; a tournament also shuffles the pool and stores its first
-// seven as the draw (deleting any older draw first).
-void enter_ladder(const GameModeInfo& info, std::string_view fighter, const GroupContent& group,
-                  Random& random);
-
-// Shuffles in place: each position i swaps with one drawn from i to the end.
-void card_deck_shuffle(std::vector<std::string>& names, Random& random);
+// Enters `fighter` into the mode's ladder; a tournament also stores the first seven of the shuffled
+// pool as the draw, deleting as many older draw tags as the pool holds first.
+void enter_ladder(const GameModeInfo& info, std::string_view fighter,
+                  const std::vector<std::string>& shuffled_pool);
 
 // The stage reached (0 when missing), and whether the mode's ladder runs.
 int ladder_stage(const GameModeInfo& info);

@@ -171,6 +171,7 @@ void SelectionScene::ShowFighters_QuickFight() {
       if (const int i = find(*list1(k), remembered1); i >= 0) {
         FighterInt = i + 1;
         WeightClass_Counter = k;
+        if (ShowClass1) ShowClass1(k);
         Player1Counter = i;
         CreatePlayer1((*list1(k))[static_cast<std::size_t>(i)]);
         redraw_boosts();
@@ -427,6 +428,10 @@ void SelectionScene::SelectWeightClass_player1(int k) {
 void SelectionScene::SelectWeightClass_player2(int k) {
   WeightClass_Counter_Player2 = wrap_index(k, 2);
   Player2SwipeR();
+}
+
+void SelectionScene::SaveMultiplayerOppoenentStrenght(int StrenghtInt) {
+  saves().save(tag_path(files::OpponentStrenght, tags::OpponentStrenght), StrenghtInt);
 }
 
 std::vector<Object*> SelectionScene::shown_models() const {

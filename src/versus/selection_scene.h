@@ -78,6 +78,9 @@ class SelectionScene : public Component {
   void Check_WeightClass_Left_Player2(int Weight_C_Counter);
   void Check_WeightClass_Right_Player2(int Weight_C_Counter);
 
+  // Records an online opponent's strength in a file of its own.
+  void SaveMultiplayerOppoenentStrenght(int StrenghtInt);
+
   // The two models, for the hub's ready animation.
   std::vector<Object*> shown_models() const;
 

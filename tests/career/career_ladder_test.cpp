@@ -66,7 +66,7 @@ TEST(CareerLadder, TheStrengthTargetRisesByStageAndJumpsAtEachNamedStage) {
 TEST(CareerLadder, EqualTruncatedStrengthsKeepTheirOrder) {
   FighterStats a = fighter("A", 1201.9f), b = fighter("B", 1201.2f), c = fighter("C", 1202.0f),
                d = fighter("D", 300);
-  EXPECT_EQ(names(sort_by_strength({&c, &a, &b, &d})), (std::vector<std::string>{"D", "A", "B", "C"}));
+  EXPECT_EQ(names(SortFunction({&c, &a, &b, &d})), (std::vector<std::string>{"D", "A", "B", "C"}));
 }
 
 TEST(CareerLadder, TwelveNamedAndTwentyGenericsGiveTheWorkedLadder) {
@@ -79,13 +79,13 @@ TEST(CareerLadder, TwelveNamedAndTwentyGenericsGiveTheWorkedLadder) {
   auto pool = *ladder_pool(roster.folder, roster.get("Me"), roster.closing);
   EXPECT_EQ(names(pool.named).front(), "N0");  // weakest first
   auto g = pool.generics;
-  shuffle_fighters(g, random);
+  RandomizeGenerics(g, random);
   const auto N = [&](int i) { return "N" + std::to_string(i); };
   const std::vector<std::string> first_ten{g[0]->Name, g[1]->Name, g[2]->Name, g[3]->Name, N(7),
                                            g[4]->Name, g[5]->Name, g[6]->Name, g[7]->Name, N(8)};
   EXPECT_EQ(std::vector<std::string>(ladder.begin(), ladder.begin() + 10), first_ten);
   EXPECT_EQ(ladder[22], g[18]->Name);
-  shuffle_fighters(g, random);
+  RandomizeGenerics(g, random);
   EXPECT_EQ(ladder[23], g[0]->Name);
   EXPECT_EQ(ladder[24], N(11));
   EXPECT_EQ(ladder[29], N(0));

@@ -72,6 +72,18 @@ TEST_F(CareerMap, AStageButtonStoresTheStageAndTheMode) {
   EXPECT_EQ(prefs().get_int(keys::Current_Career_Opponent_Int), -1);
 }
 
+// The developer's win counts only the stage chosen when it is the current one.
+TEST_F(CareerMap, TheSimulatedWinRaisesTheCurrentStageOnly) {
+  at_stage(3, 0);
+  prefs().set_int(keys::My_Selected_Opponent_Career_Stage, 1);
+  map.SimulateFight();
+  EXPECT_EQ(map.CurrentStageCounter, 3) << "a won stage fought again";
+  prefs().set_int(keys::My_Selected_Opponent_Career_Stage, 3);
+  map.SimulateFight();
+  EXPECT_EQ(map.CurrentStageCounter, 4);
+  EXPECT_EQ(looks, (std::array{L::won, L::won, L::won, L::won, L::next}));
+}
+
 TEST_F(CareerMap, AnUncollectedBoxIsOfferedAgainAndCountsOnlyWhenCollected) {
   at_stage(5, 0);
   EXPECT_TRUE(map.box_waiting);

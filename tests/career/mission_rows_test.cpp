@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../fighter/test_stores.h"
-#include "career/mission_check.h"
+#include "career/mission_conditions.h"
 #include "career/mission_rows.h"
 #include "fighter/store_keys.h"
 

@@ -1,4 +1,7 @@
 // The fighter file: what each writer copy saves, what each reader copy restores, and damaged files.
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "fighter/fighter_file_read.h"
@@ -226,6 +229,8 @@ TEST_F(FighterFile, ADamagedFileStopsTheReadAtTheBadTagAndIsLogged) {
   const Case cases[] = {
       {"missing", [](SaveStore& s) { s.remove(tag_path("Sample", tags::Height)); }},
       {"mistyped", [](SaveStore& s) { s.save(tag_path("Sample", tags::Height), "tall"); }},
+      {"beyond a whole number", [](SaveStore& s) { s.save(tag_path("Sample", tags::Height), -3.4e38f); }},
+      {"not a number", [](SaveStore& s) { s.save(tag_path("Sample", tags::Height), std::nanf("")); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.damage);

@@ -25,11 +25,13 @@ class Finale : public testing::WithStores {
         cam->set_active(false);
       }
       ending->LastCamGO = scene.create("LastCam");
+      ending->EndingCamArenaView = scene.create("ArenaCam");
       ending->SkipGO = scene.create("Skip");
       ending->WinboardGO = scene.create("Board");
       ending->WinnerPlaceEndGO = scene.create("WinnerMark");
       ending->WinnerPlaceEndGO->set_position({1, 0, 2});
-      for (Object* o : {ending->LastCamGO, ending->SkipGO, ending->WinboardGO}) o->set_active(false);
+      for (Object* o : {ending->LastCamGO, ending->EndingCamArenaView, ending->SkipGO, ending->WinboardGO})
+        o->set_active(false);
       ending->seams.stop_fighting = [this] { ++stops; };
       ending->seams.announce_ko = [this] { calls.push_back("ko"); };
       ending->seams.announce_decision = [this] { calls.push_back("decision"); };
@@ -82,6 +84,9 @@ TEST_F(Finale, ADecisionGoesStraightToTheArenaThenTheFinalViewAndTheBoardWithThe
   prefs().set_int(keys::Shown_Ads, 1);
   ending->kind.WinnerByDecissionBool = true;
   ending->StartEndScene(0);
+  // The arena is what the camera shows first, though the skip that led here showed the final view.
+  EXPECT_TRUE(ending->EndingCamArenaView->active_self());
+  EXPECT_FALSE(ending->LastCamGO->active_self());
   EXPECT_NEAR(run_to_board(), 11, 0.1f);
   EXPECT_EQ(views, (std::vector<V>{V::arena, V::last}));
   EXPECT_EQ(calls, (std::vector<std::string>{"decision", "ad"}));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../fighter/test_stores.h"
+#include "career/mission_conditions.h"
 #include "fighter/game_modes.h"
 #include "fighter/store_keys.h"
 #include "fightflow/win_board.h"
@@ -43,10 +44,10 @@ class Board : public testing::WithStores {
       board->Player2Shown = "AMRADO";
       board->TotalStrengthP1 = 1000;
       board->TotalStrengthP2 = 1100;
-      board->check_missions = [this](const BoardOutcome& o) {
-        outcomes.push_back(o);
-        return std::vector<PaidMission>{};
-      };
+      board->missions = &folder;
+      board->MissionBorderGO = scene.create("MissionPanel");
+      board->GoldMIssionText = text("MissionGold");
+      board->CashSoundFunc = [this] { ++tills; };
     });
     engine.load_scene_now("Board");
   }
@@ -62,7 +63,15 @@ class Board : public testing::WithStores {
   WinBoard* board = nullptr;
   HitTally player{0, 0, 3, 7, 20, 5};
   HitTally opponent{0, 0, 2, 30, 25, 2};  // more landed punches than thrown: shown as thrown
-  std::vector<BoardOutcome> outcomes;
+  TemplateFolder<MissionPrefab> folder{"Missions"};
+  int tills = 0;  // the cash sound, once per plain mission completed
+  MissionPrefab mission(Catetegory c, int gold) {
+    MissionPrefab m;
+    m.category = c;
+    m.RewardGold = gold;
+    return m;
+  }
+  int progress(const std::string& name) { return save_files().load_int(tag_path(files::MissionName, name)); }
 };
 
 TEST_F(Board, SilverForAWinALossAndAQuickFightLossAsTheCardShowsIt) {
@@ -105,8 +114,7 @@ TEST_F(Board, ADecisionTieIsAWinWithCareerProgressAndLeavesTheWinFilesAlone) {
   EXPECT_EQ(pref(keys::AbillityPoints), kCareerAbilityPoints);
   EXPECT_EQ(pref(keys::ShowAbillity), 1);
   EXPECT_FALSE(save_files().exists(tag_path(files::wins("My_LW_Fighter"), tags::Count)));
-  ASSERT_EQ(outcomes.size(), 1u);
-  EXPECT_TRUE(outcomes[0].on_points);
+  EXPECT_TRUE(board->YouWonByPointsBool);
 }
 
 TEST_F(Board, CareerWinsOnAMissingOrAnotherStage) {
@@ -233,6 +241,68 @@ TEST_F(Board, EveryModeOffersAWayOutAndARematchWhereTheFightCanBeFoughtAgain) {
     EXPECT_TRUE(board->QuitGO->active_self());
     EXPECT_EQ(board->RematchGO->active_self(), c.rematch);
   }
+}
+
+TEST_F(Board, APlainMissionPaysOnceAndOneWithoutConditionsEvenAfterALoss) {
+  MissionPrefab any = mission(Catetegory::QuickFight, 40);
+  any.RewardBoost = 2;
+  folder.add("Any", any);
+  show();  // a loss
+  EXPECT_EQ(progress("Any"), 1);
+  EXPECT_EQ(pref(keys::Gold), 40);
+  EXPECT_EQ(pref(keys::Boosts), 2);
+  EXPECT_EQ(tills, 1);
+  EXPECT_EQ(board->GoldMIssionText->text, "40");
+  EXPECT_FALSE(board->MissionBorderGO->active_self());  // the reward panel is gone again
+  board->MissionSystem_Eskor();                         // the next fight
+  EXPECT_EQ(pref(keys::Gold), 40);
+  EXPECT_EQ(tills, 1);
+}
+
+TEST_F(Board, ARunCountsQualifyingFightsPaysAtItsGoalAndIsThenPassedOver) {
+  MissionPrefab run = mission(Catetegory::Multiplayer, 200);
+  run.In_A_Row = true;
+  run.Wins_In_A_Row = 3;
+  run.gamemode = GameMode::Career;
+  folder.add("Run", run);
+  mode(GameMode::Career);
+  show();
+  EXPECT_EQ(progress("Run"), 1);
+  EXPECT_EQ(pref(keys::Gold), 0);
+  for (int expected : {2, kMissionRunDone, kMissionRunDone}) {
+    board->MissionSystem_Eskor();
+    EXPECT_EQ(progress("Run"), expected);
+  }
+  EXPECT_EQ(pref(keys::Gold), 200);
+  EXPECT_EQ(tills, 0);  // a run pays without the till
+}
+
+TEST_F(Board, KnockoutAndSubmissionMissionsNeedAWinThatWay) {
+  MissionPrefab ko = mission(Catetegory::QuickFight, 10);
+  ko.WinningBy_KO_Bool = true;
+  MissionPrefab sub = mission(Catetegory::QuickFight, 20);
+  sub.WinningBy_Submission_Bool = true;
+  folder.add("KO", ko);
+  folder.add("Sub", sub);
+  board->YouWonByKOBool = board->YouWonBySubmissionBool = true;  // the player was the one finished
+  show();
+  EXPECT_EQ(pref(keys::Gold), 0);
+  SetUp();
+  board->Player1WinsBool = board->YouWonByKOBool = true;
+  show();
+  EXPECT_EQ(progress("KO"), 1);
+  EXPECT_FALSE(save_files().exists(tag_path(files::MissionName, "Sub")));
+}
+
+TEST_F(Board, ACategoryWhoseDoneCounterCoversItIsPassedOverWhole) {
+  folder.add("A", mission(Catetegory::Tournament, 5));
+  folder.add("B", mission(Catetegory::Tournament, 5));
+  prefs().set_int(keys::TournamentDone, 2);
+  show();
+  EXPECT_FALSE(save_files().exists(tag_path(files::MissionName, "B")));
+  prefs().set_int(keys::TournamentDone, 1);
+  board->MissionSystem_Eskor();
+  EXPECT_EQ(progress("A") + progress("B"), 2);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-// The arithmetic of the online side: dates of the daily reward, the games-service scores, the league
-// and the country code.
+// The arithmetic of the online side: dates of the daily reward, the games-service scores and the
+// league.
 #include <gtest/gtest.h>
 
-#include "online/country_detector.h"
 #include "online/games_scores.h"
 #include "online/online_events.h"
 #include "online/open_url.h"
@@ -26,6 +25,23 @@ TEST(RewardDates, DaysChangeAtMidnightGmtWhateverTheForm) {
                           "12/17/2026 1:00 XM", "Tue, 29 Foo 2026 10:00:00 GMT"})
     EXPECT_EQ(parse_claim_date(bad), kEarliest) << bad;
   EXPECT_GE(days_between(kEarliest, *late), 2) << "an unreadable claim resets the streak";
+}
+
+// The date page's answer: its Date header in any case, read by the same forms; every cut of a good
+// date short of its seconds and any stray bytes are refused without reading past the text.
+TEST(RewardDates, TheDateHeaderIsFoundInAnyCaseAndBrokenTextIsRefused) {
+  const UnixSeconds noon = *parse_http_date("Tue, 29 Dec 2026 12:00:00 GMT");
+  EXPECT_EQ(GetDateTime({{"Server", "x"}, {"dAtE", "Tue, 29 Dec 2026 12:00:00 GMT"}}), noon);
+  EXPECT_EQ(GetDateTime({{"Server", "x"}}), kEarliest);
+  EXPECT_EQ(GetDateTime({{"Date", "yesterday"}}), kEarliest);
+  EXPECT_EQ(parse_claim_date("12/29/2026 12 PM"), noon) << "an hour with its AM or PM";
+  EXPECT_EQ(parse_claim_date("12/29/2026 12"), kEarliest);
+  const std::string good = "Tue, 29 Dec 2026 12:00:00 GMT";
+  for (std::size_t n = 0; n < good.find("00 GMT"); ++n)
+    EXPECT_EQ(parse_claim_date(std::string_view(good).substr(0, n)), kEarliest) << n;
+  for (const char* bad : {"-1/-1/-1 -1:-1 PM", "1/1/0 1:00 AM", "99999999999/1/2026 1:00 PM", "Tue,",
+                          "Tue, 29 Dec 2026 12:00:00 GMTX", "12/29/2026 1:00 PM ", "\xff\xfe/"})
+    EXPECT_EQ(parse_claim_date(bad), kEarliest) << bad;
 }
 
 TEST(GamesScores, TheRatingIsWorkedOutIn64Bits) {
@@ -61,14 +77,6 @@ TEST(League, PromotesAboveTheLimitRelegatesBelowZeroAndNeverPassesTheEnds) {
     EXPECT_EQ(s.promoted, k.expected.promoted);
     EXPECT_EQ(s.relegated, k.expected.relegated);
   }
-}
-
-TEST(Country, OnlyTwoCapitalsPassAndEverythingElseIsUnknown) {
-  EXPECT_EQ(country_from_answer(R"({"countryCode":"DE","longitude":"0"})"), "DE");
-  EXPECT_EQ(country_from_answer(R"({"countryCode" : "UK"})"), "GB");
-  for (const char* bad : {"", "<html>", R"({"countryCode":"de"})", R"({"countryCode":"DEU"})",
-                          R"({"countryCode":12})", R"({"countryCode":"../"})", R"({"other":"DE"})"})
-    EXPECT_EQ(country_from_answer(bad), "XX") << bad;
 }
 
 TEST(Links, BlanksBecomePercentTwentyAndTheSupportMailNamesTheDevice) {

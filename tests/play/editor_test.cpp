@@ -255,6 +255,45 @@ TEST_F(Editor, AHeldArrowRepeatsAndItsReleaseAddsNoStep) {
   EXPECT_NEAR(tag(kLight, "Muscle").get<float>(), 50, 0.01);
 }
 
+TEST_F(Editor, TheHeightArrowsAndADragOfTheSliderAgree) {
+  open();
+  ok("press TabStrip.Select(1)");
+  // The height row's arrows, and the slider's lane between them.
+  drive::Json less, more;
+  const drive::Json screen = ok("screen");
+  for (const auto& b : screen["buttons"]) {
+    if (b["actions"][0] == "Customize_Body.Height_Step(1)") less = b["rect"];
+    if (b["actions"][0] == "Customize_Body.Height_Step(-1)") more = b["rect"];
+  }
+  ASSERT_FALSE(less.is_null() || more.is_null());
+  const auto at = [](double x, double y) { return std::to_string(x / 1280) + " " + std::to_string(y / 720); };
+  const auto tap = [&](const drive::Json& rect) {
+    const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+    const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+    ok("finger 0 down " + at(x, y));
+    ok("finger 0 up " + at(x, y));
+    ok("wait 0.05");
+  };
+  const double y = less[1].get<double>() + less[3].get<double>() / 2;
+  // A drag to the lane's end: the lightweight at his shortest.
+  const double lane_left = less[0].get<double>() + less[2].get<double>() + 30;
+  const double lane_right = more[0].get<double>() - 30;
+  ok("finger 0 down " + at((lane_left + lane_right) / 2, y));
+  ok("wait 0.05");
+  ok("finger 0 move " + at(lane_right + 20, y));
+  ok("wait 0.05");
+  ok("finger 0 up " + at(lane_right + 20, y));
+  ok("wait 0.05");
+  EXPECT_EQ(tag(kLight, "Height"), 180);
+  // There the "less" arrow keeps him as he is, and two steps of "more" make him 1.5 cm taller.
+  tap(less);
+  EXPECT_EQ(tag(kLight, "Height"), 180);
+  tap(more);
+  tap(more);
+  EXPECT_EQ(tag(kLight, "Height"), 181);
+  EXPECT_NEAR(editor().Player1GO.anchor->local_scale().y, tag(kLight, "Height").get<float>() / 182.5f, 0.01f);
+}
+
 TEST_F(Editor, ADamagedFighterFileIsLoggedAndTheScreensGoOn) {
   open();
   // A height that is text: every reader stops there.

@@ -4,6 +4,9 @@
 #include "../fighter/test_stores.h"
 #include "fighter/store_keys.h"
 #include "platform/random.h"
+#include "platform/ui/text.h"
+#include "versus/challenge_script.h"
+#include "versus/challenge_selection.h"
 #include "versus/ladder.h"
 #include "versus/versus_content.h"
 
@@ -13,6 +16,7 @@ namespace {
 FighterStats fighter(std::string name, float strength) {
   FighterStats f;
   f.Name = std::move(name);
+  f.Surname = f.Name + "'s";
   f.Health = strength;
   f.Power = f.Speed = f.Stamina = f.Defense = 0;
   return f;
@@ -62,20 +66,6 @@ TEST(Ladder, StepsOpenUpToTheStageReached) {
   }
 }
 
-TEST(Ladder, TheBracketSendsTheStrongerOnAndTheSecondOnATie) {
-  Roster r;
-  const auto* me = r.folder.get("Me");
-  std::vector<const FighterStats*> o;
-  for (const char* n : {"A", "B", "C", "D", "E", "F", "G"}) o.push_back(r.folder.get(n));
-  const auto b = build_bracket(me, o);
-  ASSERT_TRUE(b);
-  EXPECT_EQ(r.names(b->round1), (std::vector<std::string>{"Me", "A", "B", "C", "D", "E", "F", "G"}));
-  EXPECT_EQ(r.names(b->round2), (std::vector<std::string>{"Me", "B", "E", "G"}));  // F and G tie: G
-  EXPECT_EQ(r.names(b->final), (std::vector<std::string>{"Me", "E"}));
-  o.pop_back();
-  EXPECT_FALSE(build_bracket(me, o));
-}
-
 class LadderFiles : public testing::WithStores {};
 
 TEST_F(LadderFiles, EnteringATournamentDrawsSevenAndAStandInTakesThePlayersPlace) {
@@ -84,9 +74,9 @@ TEST_F(LadderFiles, EnteringATournamentDrawsSevenAndAStandInTakesThePlayersPlace
   const std::string old = tag_path(opponents_file(info), "Name9");
   save_files().save(old, "Old");
   save_files().save(tag_path(info.stage_file, tags::Stage), 1);
-  GroupContent group{{}, "Dummy", {"A", "B", "C", "D", "E", "F", "G", "Me", "Ghost"}};
+  std::vector<std::string> pool{"A", "B", "C", "D", "E", "F", "G", "Me", "Ghost"};
   Random random(3);
-  enter_ladder(info, "Me", group, random);
+  enter_ladder(info, "Me", ChallengeSelection::Fisher_Yates_CardDeck_Shuffle(pool, random));
   EXPECT_TRUE(ladder_running(info));
   EXPECT_FALSE(save_files().exists(old));
   EXPECT_EQ(ladder_stage(info), 1);  // the stage file is not touched
@@ -106,10 +96,50 @@ TEST_F(LadderFiles, EnteringATournamentDrawsSevenAndAStandInTakesThePlayersPlace
   EXPECT_FALSE(save_files().exists(tag_path(info.stage_file, tags::Stage)));
 }
 
+// The bracket of an "MW" tournament whose draw holds the player third: the stand-in goes last, the
+// stronger computer fighter goes on (the second on a tie), and later rounds are named once reached.
+TEST_F(LadderFiles, TheBracketSendsTheStrongerOnTheSecondOnATieAndNamesOnlyTheRoundsReached) {
+  Roster r;
+  Templates t;
+  for (const FighterStats& f : r.folder.all()) t.fighters.add(f.Name, f);
+  set_templates(std::move(t));
+  VersusContent content;
+  content.groups[int(LadderGroup::MW)] = GroupContent{{}, "Dummy", {}};
+  set_versus_content(std::move(content));
+  const GameModeInfo& info = game_mode_info(GameMode::MW_Tournament);
+  save_files().save(tag_path(info.ladder_file, tags::Name), "Me");
+  const char* drawn[] = {"A", "B", "Me", "C", "D", "F", "G"};
+  for (int k = 1; k <= 7; ++k)
+    save_files().save(tag_path(opponents_file(info), "Name" + std::to_string(k)), drawn[k - 1]);
+
+  ChallengeScript script;
+  Text round2[4], final[2];
+  for (Text& label : round2) script.Tournament_Stage2_Names.push_back(&label);
+  for (Text& label : final) script.Tournament_Stage3_Names.push_back(&label);
+  script.CheckGameMode("MW_Tournament");
+  EXPECT_EQ(r.names(script.Tournament_Stage1_List),
+            (std::vector<std::string>{"Me", "A", "B", "C", "D", "F", "G", "Dummy"}));
+  // B beats C only by decimals, F beats D, G beats the stand-in; F and G tie, so the second goes on.
+  EXPECT_EQ(r.names(script.Tournament_Stage2_List), (std::vector<std::string>{"Me", "B", "F", "G"}));
+  EXPECT_EQ(r.names(script.Tournament_Stage3_List), (std::vector<std::string>{"Me", "G"}));
+  EXPECT_EQ(round2[1].text, "-");
+  EXPECT_EQ(final[1].text, "-");
+
+  save_files().save(tag_path(info.stage_file, tags::Stage), 1);
+  script.CheckGameMode("MW_Tournament");
+  EXPECT_EQ(round2[0].text, "Me's");
+  EXPECT_EQ(round2[3].text, "G's");
+  EXPECT_EQ(final[1].text, "-");
+
+  save_files().remove(tag_path(opponents_file(info), "Name7"));
+  script.CheckGameMode("MW_Tournament");
+  EXPECT_TRUE(script.Tournament_Stage1_List.empty()) << "a draw of six is not built";
+}
+
 TEST(Ladder, TheShuffleKeepsEveryName) {
   std::vector<std::string> names{"a", "b", "c", "d", "e", "f", "g", "h", "i"};
   Random random(11);
-  card_deck_shuffle(names, random);
+  ChallengeSelection::Fisher_Yates_CardDeck_Shuffle(names, random);
   std::vector<std::string> sorted = names;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h", "i"}));

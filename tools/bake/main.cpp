@@ -1,4 +1,5 @@
 // zub-bake: turns the content files and the packaged source art into the game's assets.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -25,6 +26,7 @@
 #include "sound/bake_sounds.h"
 #include "surface_maps.h"
 #include "textures.h"
+#include "training_frames.h"
 
 namespace {
 
@@ -128,6 +130,14 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   }
   gloves.write_index();
   shorts.write_index();
+  // The corner coaches wear a dark T-shirt over the body: to the neck's foot, sleeves to mid upper arm.
+  OutputFolder coach(out, "CoachKit");
+  float height = 0;
+  for (const glm::vec3& p : rest.positions) height = std::max(height, p.y);
+  write_png(
+      paint_shirt(rest, painted.waist + 0.02f, 0.815f * height, 0.17f * height, {0.13f, 0.13f, 0.15f}, 1024),
+      coach.file("Shirt", ".png"));
+  coach.write_index();
   bake_overlays(content, rest, out);
   report("models", models_start);
   bake_flags(content, flags, out);
@@ -140,6 +150,9 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   const auto motion_start = Clock::now();
   bake_motion(athlete.rig, content, out);
   report("motion", motion_start);
+  const auto training_start = Clock::now();
+  training::bake_training(content, out);
+  report("training", training_start);
   sounds.get();
   report("total", start);
 }
@@ -156,11 +169,14 @@ int main(int argc, char** argv) {
   app.add_option("--flags", flags, "the packaged flag pictures (iso-flags-png-320x240)");
   bool motion = false;
   app.add_flag("--motion", motion, "bake only the clips and animators");
+  bool training = false;
+  app.add_flag("--training", training, "with --motion: draw the training pictures from the new clips too");
   CLI11_PARSE(app, argc, argv);
   try {
-    if (motion)
+    if (motion) {
       bake_motion_only(source, content, out);
-    else
+      if (training) zub::bake::training::bake_training(content, out);
+    } else
       bake(source, content, flags, out);
   } catch (const zub::bake::ContentError& e) {
     std::fprintf(stderr, "%s\n", e.what());

@@ -33,6 +33,26 @@ Image paint_skin(const Image& skin, const Mesh& body, const std::vector<bool>& c
   return out;
 }
 
+Image paint_shirt(const Mesh& body, float waist, float collar, float sleeve, glm::vec3 colour, int size) {
+  Image out(size, size, glm::vec4(colour, 0.0f));
+  const glm::vec3 band_colour(0.62f, 0.07f, 0.07f);
+  const float band_low = collar - 0.24f, band_high = collar - 0.19f;  // across the chest
+  const std::vector<uint32_t>& tris = body.materials[0];
+  for (size_t i = 0; i < tris.size(); i += 3) {
+    const uint32_t v[3] = {tris[i], tris[i + 1], tris[i + 2]};
+    const glm::vec2 uv[3] = {body.uvs[v[0]], body.uvs[v[1]], body.uvs[v[2]]};
+    raster_uv(out, uv, 1.5f, [&](int x, int y, glm::vec3 w) {
+      const glm::vec3 p =
+          body.positions[v[0]] * w.x + body.positions[v[1]] * w.y + body.positions[v[2]] * w.z;
+      if (p.y < waist || p.y > collar || std::abs(p.x) > sleeve) return;
+      const float grain = 0.93f + 0.07f * texel_noise(x, y, 11);
+      const bool band = p.y > band_low && p.y < band_high;
+      out.set(x, y, glm::vec4((band ? band_colour : colour) * grain, 1.0f));
+    });
+  }
+  return out;
+}
+
 void tone(Image& image, glm::vec3 factor) {
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {

@@ -12,6 +12,11 @@ namespace zub::bake {
 Image paint_skin(const Image& skin, const Mesh& body, const std::vector<bool>& covered, float waist,
                  float hem, glm::vec3 colour, int size);
 
+// A coach's T-shirt as an overlay in the body's UVs: opaque `colour` over the trunk from `waist` up to
+// `collar` (metres) and over the arms as far as `sleeve` metres out from the body's middle, clear
+// elsewhere, with a red band across the chest.
+Image paint_shirt(const Mesh& body, float waist, float collar, float sleeve, glm::vec3 colour, int size);
+
 // Multiplies every pixel's colour by `factor`.
 void tone(Image& image, glm::vec3 factor);
 

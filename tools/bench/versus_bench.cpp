@@ -84,9 +84,10 @@ ZUB_BENCH("versus screens") {
     engine.load_scene_now("Club");  // the first start makes the player's fighters
     engine.frame(false);
     // A challenge and a tournament under way, so that their screens show a ladder and a bracket.
+    std::vector<std::string> draw = versus_content().group(LadderGroup::LW)->pool;
+    ChallengeSelection::Fisher_Yates_CardDeck_Shuffle(draw, random());
     for (GameMode mode : {GameMode::LW_Challenge, GameMode::LW_Tournament})
-      enter_ladder(game_mode_info(mode), files::My_LW_Fighter, *versus_content().group(LadderGroup::LW),
-                   random());
+      enter_ladder(game_mode_info(mode), files::My_LW_Fighter, draw);
     saves().save(tag_path(game_mode_info(GameMode::LW_Challenge).ladder_file, kMyOpponentTag), "Bexar");
     saves().save(tag_path(game_mode_info(GameMode::LW_Tournament).ladder_file, kMyOpponentTag), "Orvik");
     struct Screen {

@@ -32,6 +32,9 @@ struct Settings {
   std::string other_game_link;  // the store page of the promoted game ("market:" or https)
   std::string like_page;        // the game's page that the like button opens
   std::string rate_page;        // where the rate button sends the player
+  // Where the device stands for its location service, "latitude,longitude" in degrees; empty: the
+  // service is switched off.
+  std::string location;
 
   // Ids with the ad and games services; the local services take any distinct names.
   std::string ads_game_id = "house";

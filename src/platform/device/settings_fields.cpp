@@ -32,6 +32,7 @@ std::span<const TextSetting> text_settings() {
       TextSetting{"other_game_link", &S::other_game_link, nullptr, false},
       TextSetting{"like_page", &S::like_page, nullptr, false},
       TextSetting{"rate_page", &S::rate_page, nullptr, false},
+      TextSetting{"location", &S::location, nullptr, false},
       TextSetting{"ads_game_id", &S::ads_game_id, nullptr, false},
       TextSetting{"ads_banner_unit", &S::ads_banner_unit, nullptr, false},
       TextSetting{"ads_interstitial_unit", &S::ads_interstitial_unit, nullptr, false},

@@ -96,7 +96,9 @@ void PhysicsWorld::Impl::report_triggers() {
     if (std::find(now.begin(), now.end(), p) == now.end()) reports.push_back({p, Phase::exit});
   // Stored first, so that a volume switched off by a callback drops its pairs from it.
   overlaps = std::move(now);
-  for (const auto& [pair, phase] : reports) {
+  for (const auto& report : reports) {
+    const ColliderPair& pair = report.first;
+    const Phase phase = report.second;
     for (int side = 0; side < 2; ++side) {
       Collider* self = side == 0 ? pair.first : pair.second;
       Collider* other = side == 0 ? pair.second : pair.first;

@@ -22,14 +22,14 @@ namespace zub::bake {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720, kFps = 30;
-constexpr double kSeconds = 2.8;
+constexpr double kSeconds = 3.5;
 constexpr int kSampleRate = 44100;
 constexpr int kLogoWidth = 760;  // pixels of the 720p picture
 // The timeline, in seconds.
 constexpr float kLightUp = 0.6f;                   // the spotlight reaches full strength
 constexpr float kDropStart = 0.35f, kLand = 0.6f;  // the logo falls into place
 constexpr float kSweepStart = 1.15f, kSweepEnd = 1.75f;
-constexpr float kFadeStart = 2.35f;
+constexpr float kSecondSweepStart = 2.45f, kSecondSweepEnd = 3.05f;
 
 constexpr glm::vec3 kBackdrop{0.031f, 0.035f, 0.047f};
 constexpr glm::vec3 kSpot{0.30f, 0.16f, 0.11f};  // a warm arena light seen through haze
@@ -83,8 +83,10 @@ void draw_frame(const Image& logo, float t, std::vector<glm::vec3>& rgb) {
   const float logo_alpha = drop;
   const float flash = t > kLand ? std::exp(-(t - kLand) * 9) : 0;
   const float shake = t > kLand ? 6 * std::exp(-(t - kLand) * 14) * std::sin((t - kLand) * 90) : 0;
-  const float sweep = (t - kSweepStart) / (kSweepEnd - kSweepStart);
-  const float fade = 1 - smooth(kFadeStart, static_cast<float>(kSeconds), t);
+  // Two bands of light cross the logo; it then holds still, and the game keeps that last picture up
+  // while the first screen loads.
+  const float sweep = t < kSecondSweepStart ? (t - kSweepStart) / (kSweepEnd - kSweepStart)
+                                            : (t - kSecondSweepStart) / (kSecondSweepEnd - kSecondSweepStart);
   const float logo_w = kLogoWidth * scale;
   const float logo_h = logo_w * logo.height / logo.width;
   const glm::vec2 centre{kWidth / 2.0f + shake, kHeight / 2.0f - 10};
@@ -107,7 +109,7 @@ void draw_frame(const Image& logo, float t, std::vector<glm::vec3>& rgb) {
         const float a = ink.a * logo_alpha;
         colour = colour * (1 - a) + c * a;
       }
-      rgb[static_cast<size_t>(y) * kWidth + x] = glm::min(colour * fade, glm::vec3(1));
+      rgb[static_cast<size_t>(y) * kWidth + x] = glm::min(colour, glm::vec3(1));
     }
 }
 
@@ -146,7 +148,8 @@ float sound_at(double t, uint32_t& noise) {
     s += 0.75f * static_cast<float>(std::exp(-since * 6) * std::sin(2 * M_PI * pitch * since));
     s += 0.25f * static_cast<float>(std::exp(-since * 40)) * white;
   }
-  return s * (1 - smooth(kFadeStart, static_cast<float>(kSeconds), static_cast<float>(t)));
+  // The hit has died away long before the end, which needs no fade.
+  return s;
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #pragma once
-// The mission check after a fight: each category's missions, walked in content order, advance or
-// complete when the fight meets every condition they set, and a completed one pays its reward into the
-// wallet. Progress is kept in the mission progress file, one int tag per mission, named after it.
-#include <span>
+// What a mission asks of a fight: the conditions it sets and which of them the fight just finished
+// meets. The results board walks the missions after every fight and keeps their progress in the
+// mission progress file, one int tag per mission, named after it.
 #include <string>
-#include <vector>
 
 #include "career/mission_prefab.h"
-#include "fighter/templates.h"
 
 namespace zub {
 
@@ -34,17 +31,5 @@ struct MissionTally {
   bool qualifies() const { return met == set; }
 };
 MissionTally tally_conditions(const MissionPrefab& mission, const MissionFacts& facts);
-
-struct MissionReward {
-  std::string mission;
-  int gold = 0, boosts = 0, ability_points = 0;
-  bool single = true;  // a one-fight mission: its completion rings the till
-};
-
-// Checks every category of the folder and pays what completes. A category whose done counter (kept by
-// the missions screen) is at or above its number of missions is passed over whole. Returns the rewards
-// paid, in the order they were paid.
-std::vector<MissionReward> check_missions(const TemplateFolder<MissionPrefab>& missions,
-                                          const MissionFacts& facts);
 
 }  // namespace zub
