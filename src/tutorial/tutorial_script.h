@@ -27,7 +27,7 @@ class JoyStickShow;
 class LookAtScript;
 class Object;
 class PlaySingleAudio;
-class Sprite;
+struct Sprite;
 class Tackle;
 class Text;
 class TouchScript;
