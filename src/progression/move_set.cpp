@@ -48,6 +48,12 @@ void celebrate(Object* o) {
 }
 }  // namespace
 
+void show_move_icon(Image* image, const MoveCard& move) {
+  if (image == nullptr) return;
+  image->sprite = move.icon.empty() ? nullptr : Sprite::load(move.icon);
+  image->set_enabled(image->sprite != nullptr);
+}
+
 int move_level(std::string_view fighter, std::string_view move) {
   return saves().load_int(tag_path(files::move_levels(fighter), move), 1);
 }
@@ -230,6 +236,7 @@ void Moves_Custom::draw_buttons(const std::vector<MoveCard>& moves, std::size_t 
     set_shown(b.root, k < shown_count && k < moves.size());
     if (k >= moves.size()) continue;
     set_text(b.title, moves[k].Name);
+    show_move_icon(b.icon, moves[k]);
     set_text(b.level, is_clinch(moves[k].Name)
                           ? ""
                           : std::to_string(move_level(Script_Prefab_Player1.Name, moves[k].Name)));

@@ -27,7 +27,11 @@ struct MoveCard {
   std::string Name;           // shown; the tag of the move-level file
   float BaseDamage = 0;
   int Attack_Int = 0;
+  std::string icon;  // the asset of its picture; "" when it has none
 };
+
+// Shows the move's picture on the image, or hides the image when the move has none.
+void show_move_icon(Image* image, const MoveCard& move);
 
 // What the screen needs of a style template.
 struct StyleCard {
@@ -45,6 +49,7 @@ struct MoveButton {
   Text* title = nullptr;
   Text* level = nullptr;
   Image* face = nullptr;  // white when selected, grey otherwise
+  Image* icon = nullptr;  // the move's picture
 };
 
 // The level of a move for a fighter: 1 without a tag.
