@@ -120,6 +120,17 @@ void lesson_hooks(const FightParts& p, TutorialScript* t) {
       tackle->TutorialBool = true;
       tackle->seams.tutorial_ground_hints = [t] { t->FreezeTutorial_Ground_PunchesHints(); };
     }
+  // The ground lesson ticks off the top buttons as they are used; the submission also brings its hint,
+  // whose continue ends the lesson.
+  if (auto* mine = p.player.root->get<Tackle>()) {
+    auto button = [](Object* o) { return o ? o->get<Button>() : nullptr; };
+    if (Button* elbow = button(mine->SuperBunchBtn1)) ZUB_ACTION(elbow, TutorialScript, t, PressedElbow);
+    if (Button* hammer = button(mine->SuperBunchBtn2)) ZUB_ACTION(hammer, TutorialScript, t, PressedHammer);
+    if (Button* hold = button(mine->SuperBunchBtn3)) {
+      ZUB_ACTION(hold, TutorialScript, t, PressedSubmission);
+      ZUB_ACTION(hold, TutorialScript, t, FreezeSubmissionHints_FUNC);
+    }
+  }
   if (auto* send = p.player.root->get<Tutorial_Send>()) {
     send->TutorialBool = true;
     send->TutorialGO_steps = [t](const std::string& step) { t->step_reported(step); };
