@@ -18,6 +18,7 @@
 #include "fightflow/spawn_script.h"
 #include "fightflow/start_script.h"
 #include "platform/audio/source.h"
+#include "platform/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
@@ -109,6 +110,10 @@ void lesson_hooks(const FightParts& p, TutorialScript* t) {
   p.opponent.health->seams.tutorial_critical_end = [t] { t->CriticalEventEnd(); };
   CornerMiniGame* bar = p.struggle_bar;
   bar->TutorialBool = true;
+  t->seams.computer_takedown = [c = p.controller, bar] {
+    c->ComputerTakedown(random().range(1, 4));
+    bar->AI_TackleDown();
+  };
   StruggleSeams& s = bar->seams;
   s.tutorial_takedown = [t] { t->FreezeTutorial_TakeDown(); };
   s.tutorial_clinch = [t] { t->FreezeTutorial_Clinch(); };
