@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/button_feedback.h"
+#include "shell/ui_sequence.h"
 
 namespace zub {
 namespace {}  // namespace
@@ -33,6 +34,8 @@ void Unboxing::Open(BoxReward box) {
   object().set_active(true);
   if (WayBack) WayBack->interactable = false;
   if (LightningBoltSound) play_once(object(), LightningBoltSound);
+  if (CelebrationGO)
+    if (auto* book = CelebrationGO->get<UI_Sequence>()) book->BlizzardFunc();
 }
 
 void Unboxing::Update() {

@@ -33,6 +33,7 @@ class Unboxing : public Component {
   GlobalAbillityPoints* GlobalAbillityPoints_ = nullptr;
   Button* WayBack = nullptr;  // the screen's way back, closed while the box is open (the back key too)
   std::shared_ptr<AudioClip> LightningBoltSound;  // played on the object's audio source as it opens
+  Object* CelebrationGO = nullptr;                // carries the flipbook played as it opens; optional
 
   // Reveal steps of kStepSeconds; the rewards show at these steps.
   static constexpr float kStepSeconds = 0.05f;

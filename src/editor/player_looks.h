@@ -11,7 +11,7 @@ namespace zub {
 
 class Image;
 class Object;
-class Sprite;
+struct Sprite;
 
 class PlayerLooks : public Component {
  public:

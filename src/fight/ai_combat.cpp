@@ -16,7 +16,6 @@
 namespace zub {
 namespace {
 
-constexpr float kOnlineTiredEnergy = 20;
 constexpr float kOnlineRecovered = 60;
 constexpr float kOnlinePlayerWeak = 50;
 constexpr float kOnlineStrong = 100;

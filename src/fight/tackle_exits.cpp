@@ -19,7 +19,6 @@
 namespace zub {
 namespace {
 
-constexpr float kEventLockDelay = 1.5f;
 constexpr float kTopGetsUpDelay = 0.5f;
 constexpr float kTopGetsUpStand = 2;
 constexpr float kGuillotineFacingDelay = 0.75f;

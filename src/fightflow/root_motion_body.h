@@ -20,7 +20,6 @@ class RootMotionBody : public Component {
  private:
   Rigidbody* body_ = nullptr;
   glm::vec3 pending_{0};  // world metres moved by the clips since the last fixed step
-  float frame_time_ = 0;  // game seconds those frames lasted
 };
 
 }  // namespace zub

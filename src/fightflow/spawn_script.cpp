@@ -80,6 +80,14 @@ void SpawnScript::Awake() {
     if (saves().exists(tag_path(files::ALL_MY_FIGHTERS, a))) {
       FighterStats record = template_or_default(a, kDefaultPlayer);
       Load_Saved_PlayerStats_To_GO(record, a, readers::SpawnScript);
+      if (MultiplayerBool) {
+        // Online the player goes by the name that the other players see, as his opponent does.
+        const std::string games = saves().load_string(tag_path(a, tags::GooglePlayName), "");
+        if (!games.empty()) {
+          record.ShownName.clear();
+          record.Surname = games;
+        }
+      }
       Create_Your_Player(std::move(record));
     } else {
       log::info("the player fights as the template {}", a);

@@ -11,6 +11,7 @@
 #include "platform/storage/stores.h"
 #include "platform/ui/text.h"
 #include "shell/load_level.h"
+#include "shell/ui_sequence.h"
 
 namespace zub {
 namespace {
@@ -47,6 +48,8 @@ void WinBoard::Start() {
     LooseMultiplayer();
   if (VictoryLooseText) VictoryLooseText->text = player_won_ ? "WINNER" : "LOSER";
   if (WinnerNameText) WinnerNameText->text = verdict();
+  if (player_won_ && CelebrationGO)
+    if (auto* book = CelebrationGO->get<UI_Sequence>()) book->BlizzardFunc();
   if (player_won_) {
     CheckGameMode();
   } else {

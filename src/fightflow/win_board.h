@@ -78,6 +78,7 @@ class WinBoard : public Component {
   Object* OldImage1 = nullptr;
   Object* OldImage2 = nullptr;
   Object* MissionBorderGO = nullptr;  // the mission reward panel
+  Object* CelebrationGO = nullptr;    // carries the flipbook played over the card when the player won
   Text* GoldMIssionText = nullptr;
   Text* BoostMissionText = nullptr;
   Text* AbilityText = nullptr;

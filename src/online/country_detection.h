@@ -22,7 +22,7 @@ class CountryData;
 class Image;
 class LoadingIndicator;
 class RectTransform;
-class Sprite;
+struct Sprite;
 class Texture;
 
 // What both detectors share: the detection's steps and their results.

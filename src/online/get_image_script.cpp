@@ -38,13 +38,12 @@ std::optional<std::pair<int, int>> stated_size(std::span<const std::uint8_t> b) 
 
 }  // namespace
 
-std::shared_ptr<Texture> avatar_picture(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<Texture> avatar_picture(std::span<const std::uint8_t> bytes, int max_pixels) {
   auto size = stated_size(bytes);
-  if (!size || size->first <= 0 || size->second <= 0 || size->first > kAvatarMaxPixels ||
-      size->second > kAvatarMaxPixels)
+  if (!size || size->first <= 0 || size->second <= 0 || size->first > max_pixels || size->second > max_pixels)
     return nullptr;
   auto picture = Texture::decode(bytes, "Avatar");
-  if (!picture || picture->width() > kAvatarMaxPixels || picture->height() > kAvatarMaxPixels) return nullptr;
+  if (!picture || picture->width() > max_pixels || picture->height() > max_pixels) return nullptr;
   return picture;
 }
 

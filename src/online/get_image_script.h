@@ -17,9 +17,10 @@ inline constexpr int kAvatarMaxPixels = 512;  // on either side
 
 // True for the placeholder address, with or without a scheme.
 bool is_dummy_avatar(std::string_view url);
-// The picture of a downloaded avatar: a PNG or JPEG whose header states a size within the limit is
-// decoded; anything else gives none, and nothing larger is ever decoded.
-std::shared_ptr<Texture> avatar_picture(std::span<const std::uint8_t> bytes);
+// The picture of a download: a PNG or JPEG whose header states a size within the limit (on either
+// side) is decoded; anything else gives none, and nothing larger is ever decoded.
+std::shared_ptr<Texture> avatar_picture(std::span<const std::uint8_t> bytes,
+                                        int max_pixels = kAvatarMaxPixels);
 
 class GetImageScript : public Component {
  public:

@@ -11,6 +11,7 @@
 #include "platform/scene/object.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/input_field.h"
 #include "shell/load_level.h"
 
 namespace zub {
@@ -27,9 +28,22 @@ void MainGui::Start() {
     saves().save(tag_path(kOwn, tags::AvatarURL), url);
     start_routine(Get_Other_Player_Image(url));
   }
+  Authenticate();
+}
+
+void MainGui::Authenticate() {
   // The local service keeps the player signed in from one start to the next.
   if (games_service().signed_in()) TryLogin();
 }
+
+void MainGui::SignInt() {
+  if (games_service().signed_in())
+    ShowAchivements();
+  else if (AskName)
+    AskName();
+}
+
+void MainGui::Login2() { TryLogin(NameField ? NameField->text() : std::string()); }
 
 void MainGui::Update() {
   if (TimerF >= kStartWindowSeconds) return;
@@ -64,6 +78,7 @@ void MainGui::TryLogin(std::string name) {
     }
     once = true;
   });
+  if (Redraw) Redraw();
 }
 
 void MainGui::show_picture(std::shared_ptr<Texture> picture) {

@@ -2,6 +2,7 @@
 // The games service on the main menu: signing in with the player's name (which becomes the online
 // fighter's games name), the player's picture, the achievements and leaderboards, and during the
 // menu's first moments the way to the online menu and the upload of the own online fighter.
+#include <functional>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -9,6 +10,7 @@
 
 namespace zub {
 
+class InputField;
 class LoadLevel;
 class UploadDBMultiplayer;
 
@@ -17,6 +19,9 @@ class MainGui : public Component {
   Image* G_Play_Image = nullptr;
   LoadLevel* LoadLeveGO = nullptr;
   UploadDBMultiplayer* Exchange = nullptr;
+  InputField* NameField = nullptr;  // where the player types the name to sign in under
+  std::function<void()> AskName;    // opens the question for the name
+  std::function<void()> Redraw;     // the sign-in chip, after an answer
   float TimerF = 0;
   bool once = false;
   bool LoggedIN = false;
@@ -26,6 +31,12 @@ class MainGui : public Component {
 
   void Start() override;
   void Update() override;
+  // The sign-in chip: signed out it asks for the name, signed in it shows the achievements.
+  void SignInt();
+  // Signs in again, without a question, a player whom the service kept signed in.
+  void Authenticate();
+  // The answer to the question: signs in under the name typed.
+  void Login2();
   // Signs in with a name typed by the player; an empty name signs in as the player known before.
   void TryLogin(std::string name = {});
   void ShowAchivements();

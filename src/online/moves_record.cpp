@@ -20,12 +20,13 @@ bool plain_name(std::string_view name) {
 
 }  // namespace
 
-std::string moves_record(const Templates& templates) {
+std::string moves_record(const Templates& templates, std::span<const std::string> moves) {
   TokenWriter out;
   for (const FighterStats& fighter : templates.fighters.all()) {
     if (!saves().exists(tag_path(files::ALL_MY_FIGHTERS, fighter.Name))) continue;
     const std::string levels = files::move_levels(fighter.Name);
-    for (const std::string& move : saves().tags(file_path(levels))) {
+    for (const std::string& move : moves) {
+      if (!saves().exists(tag_path(levels, move))) continue;
       out.text(fighter.Name + std::string(kTagMark) + move);
       out.integer(saves().load_int(tag_path(levels, move)));
     }

@@ -46,20 +46,18 @@ std::string progress_pairs(std::span<const std::string> keys) {
   return out.take();
 }
 
-std::string item_sections(const Templates& templates) {
+std::string item_section(const Templates& templates, ItemSection which) {
+  const Section& section = kSections[static_cast<std::size_t>(which)];
   TokenWriter out;
-  for (std::size_t s = 0; s < kSections.size(); ++s) {
-    const Section& section = kSections[s];
-    out.marker(section.marker);
-    for (const SkinScript& item : templates.item_folder(section.folder).all()) {
-      const bool is_owned = owned(section.owned_file, item.NameString);
-      if (s == 0) {
-        // Gloves owned from the start are listed as well as the bought ones (a glove may be both).
-        if (item.AvaibleByStart) out.text(item.NameString);
-        if (is_owned) out.text(item.NameString);
-      } else if (!item.AvaibleByStart && is_owned && !item.NameString.empty()) {
-        out.text(item.NameString);
-      }
+  out.marker(section.marker);
+  for (const SkinScript& item : templates.item_folder(section.folder).all()) {
+    const bool is_owned = owned(section.owned_file, item.NameString);
+    if (which == ItemSection::gloves) {
+      // Gloves owned from the start are listed as well as the bought ones (a glove may be both).
+      if (item.AvaibleByStart) out.text(item.NameString);
+      if (is_owned) out.text(item.NameString);
+    } else if (!item.AvaibleByStart && is_owned && !item.NameString.empty()) {
+      out.text(item.NameString);
     }
   }
   return out.take();

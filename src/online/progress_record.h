@@ -17,8 +17,10 @@ inline constexpr std::string_view kTattoos = "_TATTOOS";
 
 // The pairs of the keys, in their order, from the protected preferences (0 when absent).
 std::string progress_pairs(std::span<const std::string> keys);
-// The four item sections, from the owned-items files and the item templates.
-std::string item_sections(const Templates& templates);
+// One item section, its marker and then the names listed from the owned-items file and the item
+// templates. The four come in this order: gloves, shorts, hair, tattoos.
+enum class ItemSection { gloves, shorts, hairs, tattoos };
+std::string item_section(const Templates& templates, ItemSection section);
 
 // Reads a progress record into the stores: only keys of the list are set, only items of the
 // catalogues become owned, and the career fighter is set to the first editable fighter. False (and

@@ -64,11 +64,16 @@ Routine My_Reward_Server_System::CheckForRewards() {
   auto parsed = answer.ok() ? parse_campaign(answer.text()) : std::nullopt;
   if (!parsed) co_return;
   campaign = *parsed;
-  const net::FormFields device{{"DeviceID", android_id}};
   if (campaign.Version == THIS_GAME_VERSION) {
     net::post(s.promo_version, {{"DeviceID", android_id}, {"Version", std::to_string(THIS_GAME_VERSION)}});
     co_return;
   }
+  co_await CheckCurrentRewardInstalled();
+}
+
+Routine My_Reward_Server_System::CheckCurrentRewardInstalled() {
+  const Settings& s = settings();
+  const net::FormFields device{{"DeviceID", android_id}};
   net::HttpAnswer installed = co_await net::post(s.promo_installed, device);
   if (!installed.ok()) co_return;
   auto& prefs = protected_prefs();
@@ -87,7 +92,10 @@ Routine My_Reward_Server_System::CheckForRewards() {
   const int counter = prefs.get_int(kCounter);
   if (prefs.get_int(kPrepared) == campaign.Version) {
     if (campaign_shows(counter, campaign.RewardRepeat, campaign.StartRewardShowUp)) {
-      if (!campaign.Video) showPicture();
+      if (campaign.Video)
+        showVideo();
+      else
+        showPicture();
       if (RewardPannelGO) RewardPannelGO->set_active(true);
     }
     prefs.set_int(kCounter, counter + 1);
@@ -123,6 +131,13 @@ void My_Reward_Server_System::showPicture() {
     RewardImage->color = {1, 1, 1, 1};
     RewardImage->object().set_active(true);
   }
+}
+
+void My_Reward_Server_System::showVideo() {
+  // A video campaign plays nothing here: the panel carries its words and its button alone, without
+  // the picture of an earlier campaign.
+  if (RewardImage) RewardImage->object().set_active(false);
+  if (RewardPannelGO) RewardPannelGO->set_active(true);
 }
 
 void My_Reward_Server_System::pay() {

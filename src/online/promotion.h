@@ -44,8 +44,12 @@ class My_Reward_Server_System : public Component {
 
  private:
   Routine CheckForRewards();
+  // Asks whether the device has started the promoted game: pays once when it has, else shows the panel
+  // on its schedule, or prepares the campaign.
+  Routine CheckCurrentRewardInstalled();
   Routine DownloadPicture();
   void showPicture();
+  void showVideo();
   void pay();
 };
 

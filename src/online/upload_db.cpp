@@ -34,6 +34,28 @@ void UploadDB::Start() {
     start_routine(Restore());
 }
 
+void UploadDB::UploadClothes() {
+  PlayerProgress += record::item_section(templates(), record::ItemSection::gloves);
+}
+void UploadDB::UploadShorts() {
+  PlayerProgress += record::item_section(templates(), record::ItemSection::shorts);
+}
+void UploadDB::UploadHairs() {
+  PlayerProgress += record::item_section(templates(), record::ItemSection::hairs);
+}
+void UploadDB::UploadTattoos() {
+  PlayerProgress += record::item_section(templates(), record::ItemSection::tattoos);
+}
+
+bool UploadDB::UploadFighters() {
+  auto fighters = record::backup_fighters(templates());
+  if (!fighters) return false;
+  FightersString += *fighters;
+  return true;
+}
+
+void UploadDB::UploadMoves() { MovesString = record::moves_record(templates(), MoveNames); }
+
 Routine UploadDB::Upload() {
   outcome = Outcome::running;
   const Settings& s = settings();
@@ -44,17 +66,22 @@ Routine UploadDB::Upload() {
     co_return;
   }
   log::info("Support: {}", check.text());
-  const std::string progress = record::progress_pairs(PreferenceKeys) + record::item_sections(templates());
-  auto fighters = record::backup_fighters(templates());
-  if (!fighters) {
+  PlayerProgress = record::progress_pairs(PreferenceKeys);
+  UploadClothes();
+  UploadShorts();
+  UploadHairs();
+  UploadTattoos();
+  FightersString.clear();
+  if (!UploadFighters()) {
     log::warn("backup not sent: a fighter file is incomplete");
     outcome = Outcome::failed;
     co_return;
   }
+  UploadMoves();
   const net::FormFields upload{{"DeviceID", android_id},
-                               {"GameProgress", progress},
-                               {"Fighters", *fighters},
-                               {"Others", record::moves_record(templates())}};
+                               {"GameProgress", PlayerProgress},
+                               {"Fighters", FightersString},
+                               {"Others", MovesString}};
   net::HttpAnswer saved = co_await net::post(s.backup_upload, upload);
   outcome = saved.ok() ? Outcome::uploaded : Outcome::failed;
 }
@@ -69,8 +96,8 @@ Routine UploadDB::Restore() {
     outcome = Outcome::failed;
     set_shown(SyncGO, false);
   };
-  const net::FormFields registration{{"DeviceID", android_id},
-                                     {"GameProgress", record::progress_pairs(PreferenceKeys)}};
+  const std::string own_progress = record::progress_pairs(PreferenceKeys);
+  const net::FormFields registration{{"DeviceID", android_id}, {"GameProgress", own_progress}};
   net::HttpAnswer registered = co_await net::post(s.backup_register, registration);
   if (!registered.ok()) co_return fail("registration");
   log::info("{} Register", registered.text());
@@ -88,8 +115,11 @@ Routine UploadDB::Restore() {
   record::read_moves(moves.text(), templates());
 
   protected_prefs().set_int(keys::FirstTimeOnline, kRestored);
-  outcome = Outcome::restored;
-  set_shown(FirstTimeGO, true);
+  // A device the server has never seen gets its own registration back and no fighters: it restored
+  // nothing, and is not told that it did.
+  const bool brought_back = progress.text() != own_progress || !fighters.text().empty();
+  outcome = brought_back ? Outcome::restored : Outcome::registered;
+  set_shown(FirstTimeGO, brought_back);
   set_shown(SyncGO, false);
 }
 

@@ -1,11 +1,16 @@
 #include "progression/ad_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "fighter/store_keys.h"
 #include "fighter/wallet_labels.h"
+#include "platform/device/device_id.h"
 #include "platform/device/settings.h"
 #include "platform/log.h"
 #include "platform/scene/object.h"
 #include "platform/storage/stores.h"
+#include "platform/video/md5.h"
 #include "progression/boosts.h"
 #include "progression/training_points.h"
 #include "shell/ui_sequence.h"
@@ -147,6 +152,13 @@ void MyBannerAds::RequestBanner() {
 void MyBannerAds::RequestInterstitialFullScreenVideo() {
   FullScreenVideointerstitial() = ads::display_ads().create_interstitial(settings().ads_interstitial_unit);
   FullScreenVideointerstitial()->load();
+}
+
+std::string AdManager::GetAndroidAdDeviceID() {
+  std::string digest = Md5Sum(device_id());
+  std::transform(digest.begin(), digest.end(), digest.begin(),
+                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+  return digest;
 }
 
 }  // namespace zub

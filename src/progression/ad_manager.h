@@ -49,6 +49,9 @@ class AdManager : public Component, public ads::Listener {
   void ShowCommercials(const std::string& placementId, VideoReward reward);
   void SwitchRewards();
 
+  // The device's id as ad services list test devices: its MD5 digest in upper-case digits.
+  static std::string GetAndroidAdDeviceID();
+
   void OnAdsReady(std::string_view) override {}
   void OnAdsDidError(std::string_view message) override;
   void OnAdsDidStart(std::string_view) override {}

@@ -13,6 +13,7 @@
 #include "fighter/fighter_stats.h"
 #include "platform/animation/controller.h"
 #include "platform/scene/component.h"
+#include "progression/class_lists.h"
 #include "progression/fighter_labels.h"
 
 namespace zub {
@@ -27,7 +28,11 @@ struct MoveCard {
   std::string Name;           // shown; the tag of the move-level file
   float BaseDamage = 0;
   int Attack_Int = 0;
+  std::string icon;  // the asset of its picture; "" when it has none
 };
+
+// Shows the move's picture on the image, or hides the image when the move has none.
+void show_move_icon(Image* image, const MoveCard& move);
 
 // What the screen needs of a style template.
 struct StyleCard {
@@ -45,6 +50,7 @@ struct MoveButton {
   Text* title = nullptr;
   Text* level = nullptr;
   Image* face = nullptr;  // white when selected, grey otherwise
+  Image* icon = nullptr;  // the move's picture
 };
 
 // The level of a move for a fighter: 1 without a tag.
@@ -78,7 +84,7 @@ class Moves_Custom : public Component {
   bool Multiplayerbool = false;  // serves the online fighter
   FighterDisplay display;        // the anchor and the body on show
   FighterLabels labels;
-  std::array<std::vector<FighterStats>, 3> weight_lists;
+  ClassLists weight_lists;
   FighterStats Script_Prefab_Player1;
   int Player1Counter = 0;
   int WeightClass_Counter = 0;

@@ -39,9 +39,50 @@ bool IsDirectoryWritable(const std::filesystem::path& path) {
   return std::filesystem::remove(probe, ec);
 }
 
+std::optional<std::filesystem::path> GetPersistentDataPath(std::span<const std::string> components) {
+  std::filesystem::path path = std::filesystem::path("/");
+  for (const std::string& c : components) path /= c;
+  std::error_code ec;
+  if (components.empty() || !std::filesystem::is_directory(path.parent_path(), ec)) return std::nullopt;
+  if (!std::filesystem::exists(path, ec)) {
+    log::info("creating directory: {}", path.string());
+    std::filesystem::create_directory(path, ec);
+    if (ec) return std::nullopt;
+  }
+  if (IsDirectoryWritable(path)) return path;
+  log::warn("persistent data path not writable: {}", path.string());
+  return std::nullopt;
+}
+
+namespace {
+// A relative path stays below its folder: not absolute, no root name, no "..".
+bool stays_inside(std::string_view relativePath) {
+  const std::filesystem::path p{std::string(relativePath)};
+  if (relativePath.empty() || p.is_absolute() || p.has_root_path()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+// The data folder as its components, so that the same routine checks it that checks any other.
+std::vector<std::string> components_of(const std::filesystem::path& folder) {
+  std::vector<std::string> out;
+  for (const auto& part : std::filesystem::absolute(folder).lexically_normal().relative_path())
+    if (!part.empty()) out.push_back(part.string());
+  return out;
+}
+}  // namespace
+
+bool FileExists(const std::filesystem::path& path, std::string_view relativePath) {
+  std::error_code ec;
+  return stays_inside(relativePath) && std::filesystem::is_directory(path, ec) &&
+         std::filesystem::is_regular_file(path / std::string(relativePath), ec);
+}
+
 std::vector<std::filesystem::path> persistentDataPaths() {
   std::vector<std::filesystem::path> paths;
-  if (!data_folder().empty()) paths.push_back(data_folder());
+  if (data_folder().empty()) return paths;
+  if (auto internal = GetPersistentDataPath(components_of(data_folder()))) paths.push_back(*internal);
   return paths;
 }
 
@@ -53,11 +94,8 @@ std::optional<std::filesystem::path> persistentDataPath() {
 
 std::optional<std::filesystem::path> GetPersistentFile(std::string_view relativePath) {
   if (relativePath.empty()) return std::nullopt;
-  std::error_code ec;
-  for (const auto& folder : persistentDataPaths()) {
-    const auto file = folder / std::string(relativePath);
-    if (std::filesystem::is_regular_file(file, ec)) return file;
-  }
+  for (const auto& folder : persistentDataPaths())
+    if (FileExists(folder, relativePath)) return folder / std::string(relativePath);
   return std::nullopt;
 }
 
@@ -88,6 +126,10 @@ bool write_whole(const std::filesystem::path& file, std::span<const std::uint8_t
 }  // namespace
 
 bool SaveData(std::string_view relativePath, std::span<const std::uint8_t> data, std::size_t pathIndex) {
+  if (!stays_inside(relativePath)) {
+    log::warn("couldn't save data to: {}: not a path inside the data folder", relativePath);
+    return false;
+  }
   if (pathIndex == 0)
     if (auto existing = GetPersistentFile(relativePath))
       if (write_whole(*existing, data)) return true;

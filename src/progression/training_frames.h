@@ -31,6 +31,12 @@ std::string training_frame_address(std::string_view base, std::string_view proje
 namespace persistent {
 // True when the folder exists and a file can be made in it and removed again.
 bool IsDirectoryWritable(const std::filesystem::path& path);
+// The folder made of the components below the root, created when its parent exists; none when it is
+// not writable or cannot be made.
+std::optional<std::filesystem::path> GetPersistentDataPath(std::span<const std::string> components);
+// True when the folder exists and holds the relative path as a file. A relative path that is absolute
+// or climbs out with ".." is never in the folder.
+bool FileExists(const std::filesystem::path& path, std::string_view relativePath);
 // The folders to keep files in, in order of preference.
 std::vector<std::filesystem::path> persistentDataPaths();
 // The first of them; none when there is none.
@@ -38,7 +44,8 @@ std::optional<std::filesystem::path> persistentDataPath();
 // The first kept copy of a file; none for an empty path or where no folder has it.
 std::optional<std::filesystem::path> GetPersistentFile(std::string_view relativePath);
 // Writes the bytes whole, or leaves what was there: into the folder that holds the file already,
-// else into the first folder (from `pathIndex`) that takes it. False, logged, when none does.
+// else into the first folder (from `pathIndex`) that takes it. False, logged, when none does, and for
+// a relative path that would leave the folder.
 bool SaveData(std::string_view relativePath, std::span<const std::uint8_t> data, std::size_t pathIndex = 0);
 }  // namespace persistent
 

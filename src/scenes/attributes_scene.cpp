@@ -12,6 +12,7 @@
 #include "progression/ad_manager.h"
 #include "progression/boosts.h"
 #include "scenes/attributes_parts.h"
+#include "scenes/celebration.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/palette.h"
@@ -126,6 +127,9 @@ void build(Scene& scene, bool online) {
   boosts->SelectionScript = [screen] { return &screen->Script_Prefab_Player1; };
   ZUB_ACTION(boost, Boosts, boosts, Add_Boost_Points);
   ads->Boosts = &wallet->object();
+  // A boost put on, by the button or by a video, is cheered over the fighter.
+  boosts->UI_SequenceGO = celebration(*s.frame.root, kBurstFlipbook, {s.fighter_x, 0.5f}, {-70, 60}, 440);
+  ads->Boost_Sequence = boosts->UI_SequenceGO;
   run->No_Tickets =
       store_parts::hidden_notice(*s.frame.root, "NO TRAINING TICKETS", "A video pays for one run.");
   Button* video =

@@ -9,6 +9,7 @@
 #include "progression/ad_manager.h"
 #include "progression/training_frames.h"
 #include "scenes/attributes_parts.h"
+#include "scenes/celebration.h"
 #include "scenes/theme/bars.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
@@ -123,6 +124,8 @@ TrainingPoints* training_panel(store_parts::Screen& s, Abillity_Script& screen) 
   ZUB_ACTION(watch, TrainingPoints, run, RedoTraining);
   run->Watch_Btn = &watch->object();
 
+  // Collecting the gains is cheered round the fighter, as the panel closes.
+  run->EndSeqOfTrainingGO = celebration(*s.frame.root, kBurstFlipbook, {s.fighter_x, 0.5f}, {-70, 60}, 440);
   Object* end_sound = s.frame.root->scene().create("TrainingEndSound");
   store_parts::give_sound(*end_sound, "Sounds/TrainingEnd");
   run->EndSoundOfTrainingGO = end_sound;

@@ -25,7 +25,6 @@ using namespace theme;
 constexpr std::array<glm::vec2, 6> kStops{
     {{0.08f, 0.24f}, {0.25f, 0.74f}, {0.43f, 0.24f}, {0.61f, 0.74f}, {0.78f, 0.24f}, {0.93f, 0.74f}}};
 constexpr float kRoadWidth = 46;
-constexpr float kRoadStep = 0.012f;  // between the road's discs, as a share of the area
 constexpr float kNodeSize = 100;
 
 struct League {

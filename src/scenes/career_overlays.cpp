@@ -5,6 +5,7 @@
 #include "platform/audio/source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "scenes/celebration.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
 #include "scenes/theme/palette.h"
@@ -72,6 +73,8 @@ Unboxing* box_display(Object& canvas, std::string title) {
   auto* box = root.add<Unboxing>();
   root.add<AudioSource>();
   box->LightningBoltSound = AudioClip::load("Sounds/Lightning");
+  // Our fighter cheers above the box as it opens.
+  box->CelebrationGO = celebration(face, kCelebrationFlipbook, {0.5f, 1}, {0, 70}, 230, false);
   box->Show_Object1 =
       reward_column(face, 0.2f, icon::star, color::rgb(0x7FB2FF), "ABILITY POINTS", box->Text_1);
   box->Show_Object2 = reward_column(face, 0.5f, icon::coin, color::gold, "GOLD", box->Text_2);

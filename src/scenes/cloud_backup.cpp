@@ -1,5 +1,6 @@
 #include "scenes/cloud_backup.h"
 
+#include "fight/move_catalogue.h"
 #include "online/backup_keys.h"
 #include "online/upload_db.h"
 #include "platform/scene/engine.h"
@@ -32,6 +33,7 @@ UploadDB* add_cloud_backup(theme::ScreenFrame& frame) {
 
   auto* backup = root.add<UploadDB>();
   backup->PreferenceKeys = backup_keys();
+  for (const Moves& move : move_catalogue().MovesPrefab) backup->MoveNames.push_back(move.Name);
   backup->SyncGO = &strip->object();
   backup->FirstTimeGO = &done->object();
   return backup;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/source.h"
 #include "platform/scene/object.h"
+#include "scenes/celebration.h"
 #include "scenes/theme/back_key.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
@@ -126,6 +127,8 @@ ResultsBoardUi results_board(Object& canvas) {
   b.VictoryLooseText =
       text_at(band->object(), "Verdict", {0.5f, 1}, {0.5f, 1}, {0, -32}, {600, 76}, "WINNER", heading(76));
   b.VictoryLooseText->object().set_active(false);
+  // A win is cheered at the band's end by our fighter.
+  b.CelebrationGO = celebration(card, kVictoryFlipbook, {1, 1}, {-16, -2}, 118);
   b.WinnerNameText = text_at(card, "Winner", {0.5f, 1}, {0.5f, 1}, {0, -128}, {kCard.x - 80, 48}, "",
                              heading(40, color::gold));
   b.WinnerNameText->style.best_fit = true;

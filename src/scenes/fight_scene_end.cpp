@@ -134,9 +134,11 @@ void aim_at_mark(Object* camera, Object* venue_mark, glm::vec3 from, glm::vec3 a
 }
 
 std::string shown_name(const FighterStats& f) {
-  // A downloaded opponent without a shown name goes by his surname: his record's name is its file's.
-  std::string name = !f.ShownName.empty() ? f.ShownName : f.Name == files::MultiplayerOpponent ? "" : f.Name;
+  // An online opponent travels without a first name, his games name standing as the surname; the
+  // file's own name is the last resort.
+  std::string name = f.ShownName;
   if (!f.Surname.empty()) name += (name.empty() ? "" : " ") + f.Surname;
+  if (name.empty()) name = f.Name;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
   return name;
 }

@@ -179,28 +179,22 @@ MainGui* add_games_service(theme::ScreenFrame& frame, LoadLevel* hub) {
   gui->LoadLeveGO = hub;
   gui->Exchange = exchange;
 
-  auto refresh = [chip] {
+  gui->NameField = field;
+  gui->Redraw = [chip] {
     const bool in = games_service().signed_in();
     chip.name->text = in ? games_service().player_name() : "SIGN IN";
     chip.hint->text = in ? "Signed in  ·  online fighter ready" : "Play online under your name";
   };
-  refresh();
-  // Signed out, the chip asks for the name; signed in, it shows the achievements.
-  chip.button->add_action(action_name("MainGui", "SignIn"), [ask, field, gui] {
-    if (games_service().signed_in()) {
-      gui->ShowAchivements();
-      return;
-    }
+  gui->Redraw();
+  gui->AskName = [ask, field, gui] {
     field->set_text("");
     ask.root->set_active(true);
     ask.motion->show();
     // The press that opened the question keeps the focus for its own frame.
     gui->start_routine(focus_next_frame(field));
-  });
-  ask.confirm->add_action(action_name("MainGui", "TryLogin"), [field, gui, refresh] {
-    gui->TryLogin(field->text());
-    refresh();
-  });
+  };
+  ZUB_ACTION(chip.button, MainGui, gui, SignInt);
+  ZUB_ACTION(ask.confirm, MainGui, gui, Login2);
   ZUB_ACTION(medals, MainGui, gui, ShowAchivements);
   ZUB_ACTION(boards, MainGui, gui, ShowLeaderBoard);
   game->add<ServiceScreens>()->root = &root;

@@ -1,11 +1,13 @@
 #include "scenes/menu_links.h"
 
 #include "online/open_url.h"
+#include "online/other_game.h"
 #include "online/promotion.h"
 #include "platform/device/settings.h"
 #include "platform/ui/button.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
+#include "scenes/theme/motion.h"
 #include "scenes/theme/palette.h"
 #include "scenes/theme/panels.h"
 #include "scenes/theme/parts.h"
@@ -65,6 +67,23 @@ void add_link_buttons(theme::ScreenFrame& frame, float right_gap) {
   liking->URL_STRING = s.like_page;
   liking->FB_GOlD_REWARD = true;
   ZUB_ACTION(like, OpenUrl, liking, OpenURL_Func);
+
+  // Our other game, when the installation names its store page.
+  if (s.other_game_link.empty()) return;
+  Button* more = theme::icon_button(root, theme::icon::stick, "MORE GAMES", {64, 64});
+  place(more);
+  theme::Dialog popup = theme::dialog(root, "OUR OTHER GAME",
+                                      "Another fight from the makers of this one. Have a look in the store?",
+                                      "TO THE STORE", "NOT NOW");
+  popup.root->set_active(false);
+  auto* redirect = more->object().add<GooglePlayGamesRedirect>();
+  redirect->sovrikUI = popup.root;
+  redirect->StoreLink = s.other_game_link;
+  more->add_action(action_name("GooglePlayGamesRedirect", "OpenPopUp"), [redirect, motion = popup.motion] {
+    redirect->OpenPopUp();
+    motion->show();  // it may have faded out the last time
+  });
+  ZUB_ACTION(popup.confirm, GooglePlayGamesRedirect, redirect, DownloadNewGameBtnSovrik);
 }
 
 }  // namespace zub

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "fight/load_moves.h"
 #include "fight/move_catalogue.h"
 #include "fighter/looks_rows.h"
 #include "platform/scene/engine.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "progression/ad_manager.h"
 #include "progression/move_set.h"
+#include "scenes/celebration.h"
 #include "scenes/store_parts.h"
 #include "scenes/theme/buttons.h"
 #include "scenes/theme/icons.h"
@@ -27,12 +29,14 @@ constexpr float kGroundRow = 52;  // five rows of ground moves in the room of fo
 constexpr int kStandupButtons = 8;
 constexpr int kGroundButtons = 10;
 
-MoveCard card_of(const Moves& m) { return {m.template_name, m.Name, m.BaseDamage, m.Attack_Int}; }
+MoveCard card_of(const Moves& m, bool ground) {
+  return {m.template_name, m.Name, m.BaseDamage, m.Attack_Int, move_icon(m, ground)};
+}
 
 StyleCard card_of(const Fighting_Styles& s) {
   StyleCard c{s.FightingStyle, s.FightingStyle, s.SilverPrice, s.AvaibleOnStart};
-  for (const Moves& m : s.Standup_List) c.Standup_List.push_back(card_of(m));
-  for (const Moves& m : s.Ground_List) c.Ground_List.push_back(card_of(m));
+  for (const Moves& m : s.Standup_List) c.Standup_List.push_back(card_of(m, false));
+  for (const Moves& m : s.Ground_List) c.Ground_List.push_back(card_of(m, true));
   return c;
 }
 
@@ -61,13 +65,19 @@ std::vector<MoveButton> move_grid(Object& parent, Screen* screen, int count, flo
     m.root = &b->object();
     m.title = b->object().get_in_children<Text>();
     m.title->style.best_fit = true;
-    // The name keeps clear of the level badge at the right.
+    // The move's picture at the left, and the name between it and the level badge at the right.
+    RectTransform* picture = theme::node(b->object(), "Icon");
+    picture->place({0, 0.5f}, {0, 0.5f}, {8 + (row - 14) / 2, 0}, {row - 14, row - 14});
+    m.icon = picture->object().add<Image>();
+    m.icon->preserve_aspect = true;
+    m.icon->raycast_target = false;
+    m.icon->set_enabled(false);
     auto* words = m.title->object().get<RectTransform>();
     words->anchor_min = {0, 0};
     words->anchor_max = {1, 1};
     words->pivot = {0.5f, 0.5f};
-    words->position = {-26, 0};
-    words->size = {-76, 0};
+    words->position = {(row - 14) / 2 - 26, 0};
+    words->size = {-(row - 14) - 82, 0};
     RectTransform* badge = theme::node(b->object(), "Level");
     badge->place({1, 0.5f}, {1, 0.5f}, {-8, 0}, {40, 34});
     theme::rounded(badge->object(), theme::color::rgb(0x0B0C10), 8)->raycast_target = false;
@@ -141,9 +151,11 @@ void build(Scene& scene, bool online) {
   screen->display.anchor = s.stage.anchors.front();
   screen->display.looks = kMoveSetLooks;
   screen->BeepSoundGO = beep;
+  // An upgrade or a hire is cheered over the fighter.
+  screen->SequenceGO = celebration(*s.frame.root, kBurstFlipbook, {s.fighter_x, 0.5f}, {-70, 60}, 440);
   screen->GlobalGold_GO = &s.frame.wallet.gold->object();
   screen->GlobalSilverGo = &s.frame.wallet.second->object();
-  for (const Moves& m : move_catalogue().MovesPrefab) screen->All_Moves.push_back(card_of(m));
+  for (const Moves& m : move_catalogue().MovesPrefab) screen->All_Moves.push_back(card_of(m, false));
   for (const Fighting_Styles& st : move_catalogue().styles) screen->AllStyles.push_back(card_of(st));
   theme::FighterPlate plate = theme::fighter_plate(*s.frame.root, s.fighter_x, store_parts::kMargin - 8, 84);
   screen->labels.name = plate.name;
@@ -213,7 +225,9 @@ void build(Scene& scene, bool online) {
   for (std::size_t i = 0; i < ground->All_Ground_Btns.size(); ++i) {
     const bool used = i < ground->style.Ground_List.size();
     ground->All_Ground_Btns[i].root->set_active(used);
-    if (used) ground->All_Ground_Btns[i].title->text = ground->style.Ground_List[i].Name;
+    if (!used) continue;
+    ground->All_Ground_Btns[i].title->text = ground->style.Ground_List[i].Name;
+    show_move_icon(ground->All_Ground_Btns[i].icon, ground->style.Ground_List[i]);
   }
   MoveInfo ground_info = move_info(groundup->object(), w, 5 * kGroundRow + 4, false);
   ground->Move_Name_Text = ground_info.name;

@@ -18,6 +18,7 @@
 #include "platform/scene/engine.h"
 #include "platform/storage/stores.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scrollbar.h"
 #include "progression/boosts.h"
 #include "scenes/loading_cover.h"
 #include "scenes/theme/back_key.h"
@@ -45,21 +46,30 @@ constexpr float kCardGap = 16;
 const std::string kOwn(files::My_Multiplayer_Fighter);
 
 // The event cards and the way in: a card is chosen by a touch, and entering it needs its fee in gold.
-class OnlineEvents : public Component {
+class ScrollScript : public Component {
  public:
   LoadLevel* hub = nullptr;
   std::vector<Object*> highlights;  // one per card
   Text* refusal = nullptr;
+  Scrollbar* bar = nullptr;  // none while every card fits the screen
   int chosen = 0;
+  float currentvalue = 0;  // the scroll bar's value when last asked; nothing reads it
 
-  void Start() override { Choose(std::clamp(protected_prefs().get_int(keys::MultiplayerEvent), 0, last())); }
-  void Choose(int card) {
+  void Start() override { ShowAgain(); }
+  // Shows the event entered last as the chosen one.
+  void ShowAgain() { MultiplayerPressed(protected_prefs().get_int(keys::MultiplayerEvent)); }
+  // An event card's button: that card becomes the chosen one.
+  void MultiplayerPressed(int card) {
     chosen = std::clamp(card, 0, last());
     for (std::size_t i = 0; i < highlights.size(); ++i)
       highlights[i]->set_active(static_cast<int>(i) == chosen);
     if (refusal) refusal->text.clear();
   }
-  void Enter() {
+  // The way in: stores the event and leads through the hop scene to the opponent search, when the
+  // wallet holds the fee (the fight takes it).
+  void GetCurrentScrollPos() { currentvalue = bar ? bar->value() : 0; }
+  void LoadLevelIfClicked() {}  // an older way in, which does nothing
+  void TEST_LoadLevelIfClicked() {
     const OnlineEvent& e = online_content().events[static_cast<std::size_t>(chosen)];
     auto& prefs = protected_prefs();
     if (prefs.get_int(keys::Gold) < e.fee) {
@@ -184,7 +194,7 @@ AttributeLabels attribute_strip(Object& parent, float width) {
   return labels;
 }
 
-void event_card(Object& row, const OnlineEvent& e, int index, OnlineEvents* events, float x, glm::vec2 size) {
+void event_card(Object& row, const OnlineEvent& e, int index, ScrollScript* events, float x, glm::vec2 size) {
   Button* card = theme::button(row, theme::ButtonKind::secondary, "", size);
   card->object().set_name("EventCard");
   card->object().get<RectTransform>()->place({0, 0.5f}, {0, 0.5f}, {x, 0}, size);
@@ -206,7 +216,7 @@ void event_card(Object& row, const OnlineEvent& e, int index, OnlineEvents* even
       ->style.align = {1, 0.5f};
   theme::label(prize->object(), fmt::format("+{} ABILITY POINTS", e.ability), theme::strong(15),
                {12, 4, 12, 70});
-  ZUB_ACTION_WITH(card, OnlineEvents, events, Choose, index);
+  ZUB_ACTION_WITH(card, ScrollScript, events, MultiplayerPressed, index);
 }
 
 }  // namespace
@@ -280,7 +290,7 @@ void register_multiplayer_menu() {
     league->refusal->SoundFile = AudioClip::load("Sounds/Beep");
 
     // The events fill the room right of the fighter in two rows; a narrow screen gets narrower cards.
-    auto* events = game->add<OnlineEvents>();
+    auto* events = game->add<ScrollScript>();
     events->hub = hub;
     const auto& all = online_content().events;
     const int per_row = (static_cast<int>(all.size()) + kCardRows - 1) / kCardRows;
@@ -301,7 +311,7 @@ void register_multiplayer_menu() {
     Button* enter = theme::button(*frame.root, theme::ButtonKind::primary, "FIND OPPONENT", {320, 72},
                                   theme::icon::search);
     enter->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 24}, {320, 72});
-    ZUB_ACTION(enter, OnlineEvents, events, Enter);
+    ZUB_ACTION(enter, ScrollScript, events, TEST_LoadLevelIfClicked);
     events->refusal = theme::label(*frame.root, "", theme::strong(18, theme::color::red));
     events->refusal->object().get<RectTransform>()->place({1, 0}, {1, 0}, {-28, 100}, {420, 30});
     events->refusal->style.align = {1, 0.5f};

@@ -7,6 +7,7 @@
 #include "fighter/game_modes.h"
 #include "fighter/store_keys.h"
 #include "fighter/templates.h"
+#include "fighter/wallet_labels.h"
 #include "online/check_online.h"
 #include "online/fake_multiplayer.h"
 #include "online/get_image_script.h"
@@ -169,6 +170,8 @@ void register_multiplayer_selection() {
 
     theme::ScreenFrame frame =
         theme::screen_frame(scene, "ONLINE FIGHT", {.back = true, .wallet = true, .behind_3d = true});
+    frame.wallet.gold->object().add<GlobalGoldScript>();
+    frame.wallet.second->object().add<GlobalExpScript>();
     ZUB_ACTION_WITH(frame.back, LoadLevel, hub, LoadLevelFunc, std::string(scene_names::Multiplayer));
     theme::bind_back_key(*frame.back);
 

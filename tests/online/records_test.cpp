@@ -47,7 +47,11 @@ TEST_F(Records, ProgressReadsBackOnlyItsKeysAndKnownItems) {
   const std::string& glove = templates().item_folder(kGlovesFolder).all().back().NameString;
   save_files().save(tag_path(files::ALL_MY_GLOVES, glove), glove);
   EXPECT_EQ(progress_pairs(keys), "Gold/500/Silver/80/");
-  const std::string record = progress_pairs(keys) + item_sections(templates());
+  std::string record = progress_pairs(keys);
+  for (ItemSection section :
+       {ItemSection::gloves, ItemSection::shorts, ItemSection::hairs, ItemSection::tattoos})
+    record += item_section(templates(), section);
+  EXPECT_NE(record.find("/_SHORTS/_HAIRS/_TATTOOS/"), std::string::npos) << "no other item is owned";
   EXPECT_NE(record.find("_CLOTHES/"), std::string::npos);
 
   reset();
@@ -170,14 +174,19 @@ TEST_F(Records, TheOnlineFighterTravelsWithItsNameCountryAndAvatar) {
 
 TEST_F(Records, MoveLevelsReadBackForKnownFightersOnly) {
   create_slot_fighters(find_slot_templates(templates().fighters));
-  save_files().save(tag_path(files::move_levels(files::My_LW_Fighter), "Jab"), 3);
-  const std::string record = moves_record(templates());
-  EXPECT_EQ(record, "My_LW_Fighter.txt?tag=Jab/3/");
+  const std::string levels = files::move_levels(files::My_LW_Fighter);
+  save_files().save(tag_path(levels, "Uppercut"), 2);
+  save_files().save(tag_path(levels, "Jab"), 3);
+  save_files().save(tag_path(levels, "Retired"), 5);
+  const std::vector<std::string> catalogue{"Jab", "Hook", "Uppercut"};
+  const std::string record = moves_record(templates(), catalogue);
+  EXPECT_EQ(record, "My_LW_Fighter.txt?tag=Jab/3/My_LW_Fighter.txt?tag=Uppercut/2/")
+      << "in catalogue order, and only moves the catalogue has";
   reset();
   EXPECT_EQ(
       read_moves(record + "Nobody.txt?tag=Jab/4/My_LW_Fighter.txt?tag=a?b/2/My_LW_Fighter.txt?tag=Hook/99/",
                  templates()),
-      2);
+      3);
   EXPECT_EQ(save_files().load_int(tag_path(files::move_levels(files::My_LW_Fighter), "Jab")), 3);
   EXPECT_EQ(save_files().load_int(tag_path(files::move_levels(files::My_LW_Fighter), "Hook")), kMoveLevelMax);
 }

@@ -12,37 +12,6 @@ namespace {
 
 class FightEnd : public GameTest {
  protected:
-  // Walks at the opponent and jabs, as a player would, until the fight is decided.
-  std::string fight_to_a_finish() {
-    ok("until phase stand-up 60");
-    std::string key = "D";
-    double last = 1e9;
-    for (int step = 0; step < 4000; ++step) {
-      const drive::Json f = ok("fight");
-      const std::string phase = f["phase"];
-      if (phase == "finale" || phase == "board") return f.value("ending", "");
-      if (phase != "stand-up") {
-        ok("wait 0.5");
-        continue;
-      }
-      const double d = f["distance"];
-      if (d > 0.95) {
-        // The stick is read by the camera's view: turn round when the last step took him away.
-        if (d > last + 0.05) key = key == "D" ? "A" : "D";
-        last = d;
-        ok("key " + key + " down");
-        ok("wait 0.3");
-        ok("key " + key + " up");
-      } else {
-        last = 1e9;
-        ok("key J down");
-        ok("wait 0.05");
-        ok("key J up");
-        ok("wait 0.3");
-      }
-    }
-    return "";
-  }
   std::vector<std::string> texts() {
     std::vector<std::string> all;
     const drive::Json screen = ok("screen");

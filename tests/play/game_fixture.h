@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/boot.h"
@@ -34,12 +35,47 @@ class GameTest : public ::testing::Test {
   void start(int width = 1280, int height = 720, std::uint64_t seed = 1) {
     driver.reset();
     booted.stores.reset();
-    booted = boot({.data_folder = data, .offline = true, .seed = seed, .assets = ZUB_ASSETS_DIR});
+    booted = boot({.data_folder = data,
+                   .server = server_url,
+                   .offline = !server_url,
+                   .seed = seed,
+                   .assets = ZUB_ASSETS_DIR});
     ASSERT_TRUE(booted.error.empty()) << booted.error;
     driver = std::make_unique<drive::Driver>(drive::Options{.data = data, .width = width, .height = height},
                                              *booted.stores);
   }
   Stores& stores() { return *booted.stores; }
+  // Walks at the opponent and jabs, as a player would, until the fight is decided.
+  std::string fight_to_a_finish() {
+    ok("until phase stand-up 60");
+    std::string key = "D";
+    double last = 1e9;
+    for (int step = 0; step < 4000; ++step) {
+      const drive::Json f = ok("fight");
+      const std::string phase = f["phase"];
+      if (phase == "finale" || phase == "board") return f.value("ending", "");
+      if (phase != "stand-up") {
+        ok("wait 0.5");
+        continue;
+      }
+      const double d = f["distance"];
+      if (d > 0.95) {
+        // The stick is read by the camera's view: turn round when the last step took him away.
+        if (d > last + 0.05) key = key == "D" ? "A" : "D";
+        last = d;
+        ok("key " + key + " down");
+        ok("wait 0.3");
+        ok("key " + key + " up");
+      } else {
+        last = 1e9;
+        ok("key J down");
+        ok("wait 0.05");
+        ok("key J up");
+        ok("wait 0.3");
+      }
+    }
+    return "";
+  }
 
   drive::Json run(const std::string& line) {
     auto answer = driver->run_line(line);
@@ -61,6 +97,7 @@ class GameTest : public ::testing::Test {
   }
 
   std::filesystem::path data;
+  std::optional<std::string> server_url;  // the game's server; none: offline
   Booted booted;
   std::unique_ptr<drive::Driver> driver;
 };

@@ -11,22 +11,22 @@ using OnlineOpponent = OnlineDriveTest;
 TEST_F(OnlineOpponent, ASignedInPlayerDrawsAnOpponentAndReachesTheVersusScreen) {
   ok("load MainMenu");
   ok("wait 0.5");
-  ok("press MainGui.SignIn");
+  ok("press MainGui.SignInt");
   ok("wait 0.2");
   ok("type \"Kay / Ace\"");
   ok("wait 0.1");
-  ok("press MainGui.TryLogin");
+  ok("press MainGui.Login2");
   ok("wait 1");
   EXPECT_EQ(ok("get save My_Multiplayer_Fighter.txt?tag=GooglePlayName")["value"], "Kay / Ace");
   EXPECT_EQ(get_int("protected", "FirstTimeOnline_Multiplayer"), 1) << "registered under the games name";
 
   ok("press LoadLevel.LoadLevelFunc_Multiplayer(Multiplayer)");
   ok("until scene Multiplayer 5");
-  ok("press OnlineEvents.Choose(2)");
-  ok("press OnlineEvents.Enter");
+  ok("press ScrollScript.MultiplayerPressed(2)");
+  ok("press ScrollScript.TEST_LoadLevelIfClicked");
   ok("until text \"You need 250 gold to enter\" 1");
   ok("set protected Gold int 300");
-  ok("press OnlineEvents.Enter");
+  ok("press ScrollScript.TEST_LoadLevelIfClicked");
   ok("until scene MultiPlayerSelection 5");
   EXPECT_EQ(get_int("protected", "MultiplayerEvent"), 2);
   EXPECT_EQ(get_int("protected", "Gold"), 300) << "the fee is the fight's to take";
@@ -54,7 +54,7 @@ TEST_F(OnlineOpponent, OfflineTheEventsGiveWayAndTheSearchLeadsToTheMainMenu) {
   set_network_unreachable(true);
   ok("load Multiplayer");
   ok("until text \"NO CONNECTION\" 1");
-  EXPECT_EQ(run("press OnlineEvents.Enter")["ok"], false);
+  EXPECT_EQ(run("press ScrollScript.TEST_LoadLevelIfClicked")["ok"], false);
   ok("load MultiPlayerSelection");
   ok("wait 0.1");
   EXPECT_EQ(ok("screen")["scene"], "MainMenu");

@@ -64,6 +64,19 @@ TEST_F(OnlinePromotion, ALostReportNeverPaysTwice) {
   EXPECT_EQ(get_int("protected", "Gold"), 500);
 }
 
+TEST_F(OnlinePromotion, AVideoCampaignFetchesNothingAndShowsThePanelFromTheNextVisit) {
+  std::ofstream(folder.path() / "server" / "campaign.yaml")
+      << "picture: Reward.png\nversion: 8\nlink: https://example.org/game\n"
+         "video: true\ngold: 500\nrepeat: 3\nfirst_show: 0\n";
+  start_server();
+  visit();
+  EXPECT_EQ(get_int("protected", "Picture_Created_With_Version"), 8);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "game" / "Reward.png"));
+  EXPECT_FALSE(panel_shown());
+  visit();
+  EXPECT_TRUE(panel_shown());
+}
+
 TEST_F(OnlinePromotion, APictureThatDoesNotDownloadLeavesTheCampaignUnprepared) {
   std::filesystem::remove(folder.path() / "server" / "content" / "Reward.png");
   visit();

@@ -114,6 +114,19 @@ TEST_F(FramesTest, SavedDataIsWholeAndAnUnwritableFolderSaysSo) {
   EXPECT_FALSE(persistent::GetPersistentFile(""));
   EXPECT_TRUE(persistent::IsDirectoryWritable(folder));
   EXPECT_FALSE(persistent::IsDirectoryWritable(folder / "missing"));
+  // A name from the server never reaches a file outside the folder.
+  for (const char* outside : {"../One.jpg", "Pics/../../One.jpg", "/tmp/One.jpg"}) {
+    EXPECT_FALSE(persistent::SaveData(outside, bytes)) << outside;
+    EXPECT_FALSE(persistent::FileExists(folder / "Pics", outside)) << outside;
+  }
+  EXPECT_TRUE(persistent::FileExists(folder, "Pics/One.jpg"));
+
+  std::vector<std::string> parts;
+  for (const auto& p : (folder / "Made").relative_path()) parts.push_back(p.string());
+  EXPECT_EQ(persistent::GetPersistentDataPath(parts), folder / "Made") << "made when its parent is there";
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "Made"));
+  parts.insert(parts.end() - 1, "NoParent");
+  EXPECT_EQ(persistent::GetPersistentDataPath(parts), std::nullopt);
   set_data_folder(folder / "missing" / "deeper");
   std::filesystem::create_directories(folder / "missing");
   std::filesystem::permissions(folder / "missing",

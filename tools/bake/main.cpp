@@ -15,13 +15,16 @@
 #include "content_file.h"
 #include "fighter.h"
 #include "flags.h"
+#include "flipbooks.h"
 #include "gloves.h"
 #include "intro.h"
 #include "logo.h"
+#include "move_icons.h"
 #include "output_folder.h"
 #include "overlays.h"
 #include "platform/resources/content_file.h"
 #include "scaled.h"
+#include "server_content.h"
 #include "shorts.h"
 #include "sound/bake_sounds.h"
 #include "surface_maps.h"
@@ -62,6 +65,15 @@ void bake_motion_only(const std::filesystem::path& source, const std::filesystem
   const BodiesContent bodies = read_bodies_content(content / "bodies", rows, data);
   bake_motion(build_athlete(human, rows, bodies.recipe).rig, content, out);
   report("motion", start);
+}
+
+// The pictures drawn from the baked fighters, their clips and the rest of the assets.
+void bake_pictures_only(const std::filesystem::path& content, const std::filesystem::path& out) {
+  const auto start = Clock::now();
+  zub::bake::pictures::bake_move_icons(content, out);
+  zub::bake::pictures::bake_flipbooks(content, out);
+  zub::bake::pictures::bake_server_content(content, out);
+  report("pictures", start);
 }
 
 void bake(const std::filesystem::path& source, const std::filesystem::path& content,
@@ -154,6 +166,7 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   training::bake_training(content, out);
   report("training", training_start);
   sounds.get();
+  bake_pictures_only(content, out);
   report("total", start);
 }
 
@@ -169,11 +182,15 @@ int main(int argc, char** argv) {
   app.add_option("--flags", flags, "the packaged flag pictures (iso-flags-png-320x240)");
   bool motion = false;
   app.add_flag("--motion", motion, "bake only the clips and animators");
+  bool pictures = false;
+  app.add_flag("--pictures", pictures, "draw only the pictures, from the assets already baked");
   bool training = false;
   app.add_flag("--training", training, "with --motion: draw the training pictures from the new clips too");
   CLI11_PARSE(app, argc, argv);
   try {
-    if (motion) {
+    if (pictures) {
+      bake_pictures_only(content, out);
+    } else if (motion) {
       bake_motion_only(source, content, out);
       if (training) zub::bake::training::bake_training(content, out);
     } else

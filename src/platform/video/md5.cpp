@@ -31,9 +31,9 @@ struct Md5 {
 
 }  // namespace
 
-std::string md5_hex(std::span<const std::uint8_t> bytes) {
+std::string Md5Sum(std::string_view strToEncrypt) {
   Md5 md5;
-  md5.add(bytes.data(), bytes.size());
+  md5.add(reinterpret_cast<const std::uint8_t*>(strToEncrypt.data()), strToEncrypt.size());
   return md5.hex();
 }
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
+#include <string_view>
 
 namespace zub {
 
-// 32 lower-case hexadecimal digits.
-std::string md5_hex(std::span<const std::uint8_t> bytes);
+// The digest of the text's bytes (UTF-8 as it stands), as 32 lower-case hexadecimal digits.
+std::string Md5Sum(std::string_view strToEncrypt);
 // The digest of a file's contents, read in pieces; none when it cannot be read.
 std::optional<std::string> md5_file(const std::filesystem::path& file);
 

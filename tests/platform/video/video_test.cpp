@@ -112,14 +112,13 @@ TEST(Md5, DigestsBytesAndFiles) {
       {"abc", "900150983cd24fb0d6963f7d28e17f72"},
       {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
   };
-  for (const auto& [text, digest] : known)
-    EXPECT_EQ(md5_hex({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}), digest);
+  for (const auto& [text, digest] : known) EXPECT_EQ(Md5Sum(text), digest);
 
   const auto file = std::filesystem::temp_directory_path() / ("zub_md5_" + std::to_string(::getpid()));
   std::string big(200000, 0);
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
   std::ofstream(file, std::ios::binary) << big;
-  EXPECT_EQ(md5_file(file), md5_hex({reinterpret_cast<const std::uint8_t*>(big.data()), big.size()}));
+  EXPECT_EQ(md5_file(file), Md5Sum(big));
   std::filesystem::remove(file);
   EXPECT_EQ(md5_file(file), std::nullopt);
 }
