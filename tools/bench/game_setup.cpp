@@ -9,12 +9,20 @@
 #include "fighter/templates.h"
 #include "platform/input/input.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/engine.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/scenes.h"
 
 namespace zub::bench {
 
 std::filesystem::path program_folder() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
+
+namespace {
+std::vector<std::string>& registered_by_the_game() {
+  static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
 
 bool boot_game() {
   static const bool booted = [] {
@@ -25,11 +33,18 @@ bool boot_game() {
     resources::set_root(assets);
     set_templates(load_templates(assets / "content"));
     set_move_catalogue(load_move_catalogue(assets / "content" / "moves"));
+    // The benchmarks register scenes of their own, which are no screens of the game.
+    const std::vector<std::string> before = Engine::scene_names();
     register_scenes();
+    for (const std::string& name : Engine::scene_names())
+      if (std::find(before.begin(), before.end(), name) == before.end())
+        registered_by_the_game().push_back(name);
     return true;
   }();
   return booted;
 }
+
+const std::vector<std::string>& game_scene_names() { return registered_by_the_game(); }
 
 DrawnGame::InUse::InUse() : stores(memory_stores()) { set_stores(stores.get()); }
 DrawnGame::InUse::~InUse() { set_stores(nullptr); }

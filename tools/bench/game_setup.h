@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
@@ -18,6 +20,8 @@ std::filesystem::path program_folder();
 // Points the resources at the baked assets, reads the content and registers the scenes; false when
 // nothing is baked. Once a run is enough.
 bool boot_game();
+// The scenes that the game itself registers, once booted.
+const std::vector<std::string>& game_scene_names();
 
 // The game's frame with its picture at a size: input, the screen toolkit and the renderer, on stores of
 // its own. The window opens at the first picture.

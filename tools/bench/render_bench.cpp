@@ -1,6 +1,7 @@
 // The fight picture's cost: the arena test scene at 1280 x 720 with shadows, 120 pictures. With
 // ZUB_BENCH_PICTURE set to a file, the last picture is written there to be looked at.
 #include <cstdlib>
+#include <memory>
 
 #include "arena_scene.h"
 #include "bench.h"
@@ -14,8 +15,10 @@ ZUB_BENCH("render") {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Engine engine;
   Renderer view(engine, WindowOptions{"bench", {1280, 720}, false});
-  bench::Arena arena;
-  Engine::register_scene("Arena", [&](Scene& s) { arena = bench::build_arena(s); });
+  // The registration outlives this run, so the arena it fills does too.
+  auto built = std::make_shared<bench::Arena>();
+  Engine::register_scene("Arena", [built](Scene& s) { *built = bench::build_arena(s); });
+  bench::Arena& arena = *built;
   engine.load_scene_now("Arena");
   for (int i = 0; i < 10; ++i) {  // uploads and program compiles are not the picture's cost
     bench::pose_arena(arena, float(i) / 60.0f);

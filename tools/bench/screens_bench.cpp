@@ -42,7 +42,7 @@ ZUB_BENCH("scenes and menu") {
 
   double slowest = 0;
   std::string slowest_scene;
-  for (const std::string& scene : Engine::scene_names()) {
+  for (const std::string& scene : bench::game_scene_names()) {
     if (scene == scene_names::ResetSaves) continue;  // it wipes the saves the other screens show
     const double seconds = load_seconds(game, scene);
     figures.push_back({scene + " load, to its first picture", seconds, "s", 0.3});
