@@ -36,6 +36,18 @@ Material* material_named(Object& root, std::string_view name) {
   return nullptr;
 }
 
+// The house, the crowd and the rig are painted with their light and stand outside the ring, over which
+// the key light's shadow falls: drawing them into the shadow would cost its time for nothing seen.
+void keep_unlit_out_of_shadow(Object& venue) {
+  std::vector<MeshRenderer*> renderers;
+  venue.get_all_in_children(renderers);
+  for (MeshRenderer* r : renderers) {
+    bool unlit = !r->materials.empty();
+    for (const auto& m : r->materials) unlit &= m && m->shading == Shading::unlit;
+    if (unlit) r->casts_shadows = false;
+  }
+}
+
 std::shared_ptr<Texture> arena_texture(const std::string& name) {
   return Texture::load("ArenaTextures/" + name);
 }
@@ -77,6 +89,7 @@ void Arena_Script::Awake() {
     return;
   }
   venue = model->instantiate(scene());
+  keep_unlit_out_of_shadow(*venue);
   end_mark = venue->descendant(chosen.venue == Venue::big || chosen.venue == Venue::medium ? "Cam_End_Big"
                                                                                            : "Cam_End_Gym");
   board_mark =

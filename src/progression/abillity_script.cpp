@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "progression/ability_rules.h"
 #include "progression/charge.h"
+#include "progression/class_lists.h"
 #include "shell/browse.h"
 
 namespace zub {
@@ -58,11 +59,6 @@ std::string_view attribute_tag(Attribute a) {
 namespace {
 constexpr std::string_view kOnlineFighter = files::My_Multiplayer_Fighter;
 std::size_t slot(Attribute a) { return static_cast<std::size_t>(a); }
-int class_index(const FighterStats& f) {
-  if (f.WeightClassString == "Middleweight") return 1;
-  if (f.WeightClassString == "Heavyweight") return 2;
-  return f.WeightClassString == "Lightweight" ? 0 : -1;
-}
 }  // namespace
 
 int Abillity_Script::permanent_boost() const {
@@ -79,22 +75,15 @@ void Abillity_Script::Start() {
     return;
   }
   AllAvaibleFighters = load_roster(templates().fighters);
-  for (FighterStats& f : AllAvaibleFighters) {
-    f.Weight_Classes();
-    const int c = class_index(f);
-    if (f.QuickFight && c >= 0) weight_lists[static_cast<std::size_t>(c)].push_back(f);
-  }
+  weight_lists = quick_fight_class_lists(AllAvaibleFighters);
   // The career fighter opens the screen, in his class; without one, the first lightweight.
   const std::string career = protected_prefs().get_string(keys::Current_Career_Fighter);
-  for (int c = 0; c < 3; ++c) {
-    const auto& list = weight_lists[static_cast<std::size_t>(c)];
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (list[i].Name == career) {
-        ChangeWeightClass(c);
-        Player1Counter = static_cast<int>(i);
-        CreatePlayer1(list[i]);
-        return;
-      }
+  if (const auto at = find_in_class_lists(weight_lists, career)) {
+    ChangeWeightClass(at->weight_class);
+    Player1Counter = at->index;
+    CreatePlayer1(
+        weight_lists[static_cast<std::size_t>(at->weight_class)][static_cast<std::size_t>(at->index)]);
+    return;
   }
   ChangeWeightClass(0);
   if (!weight_lists[0].empty()) CreatePlayer1(weight_lists[0].front());

@@ -11,6 +11,7 @@
 #include "fighter/fighter_display.h"
 #include "fighter/fighter_stats.h"
 #include "platform/scene/component.h"
+#include "progression/class_lists.h"
 #include "progression/fighter_labels.h"
 
 namespace zub {
@@ -33,12 +34,12 @@ class Abillity_Script : public Component {
   bool MultiplayerBool = false;    // the screen serves the online fighter
   FighterDisplay display;          // the anchor and the body on show
   std::vector<FighterStats> AllAvaibleFighters;
-  std::array<std::vector<FighterStats>, 3> weight_lists;  // light, middle, heavy, in roster order
-  FighterStats Script_Prefab_Player1;                     // the fighter on show
-  int Player1Counter = 0;                                 // his place in the current class's list
-  int WeightClass_Counter = 0;                            // 0 light, 1 middle, 2 heavy
-  Object* MAX_AbillityPointsBorderGO = nullptr;           // shown when an attribute is at its template value
-  Object* Max_PermanentBorderGO = nullptr;                // shown when the five add up to the template's sum
+  ClassLists weight_lists;                       // light, middle, heavy, in roster order
+  FighterStats Script_Prefab_Player1;            // the fighter on show
+  int Player1Counter = 0;                        // his place in the current class's list
+  int WeightClass_Counter = 0;                   // 0 light, 1 middle, 2 heavy
+  Object* MAX_AbillityPointsBorderGO = nullptr;  // shown when an attribute is at its template value
+  Object* Max_PermanentBorderGO = nullptr;       // shown when the five add up to the template's sum
   FighterLabels labels;
   std::array<Text*, 5> values{};  // per Attribute, in kAttributes order
   std::array<Image*, 5> bars{};   // per Attribute: a fill whose right edge is the value over 2000

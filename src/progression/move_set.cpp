@@ -16,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/charge.h"
+#include "progression/class_lists.h"
 #include "progression/move_preview.h"
 #include "progression/move_rules.h"
 #include "shell/browse.h"
@@ -36,11 +37,6 @@ void tint(const MoveButton& b, bool selected) {
 bool editable(const FighterStats& f) {
   return f.Your_Customize_Fighter_LW || f.Your_Customize_Fighter_MW || f.Your_Customize_Fighter_HW ||
          f.Your_Customize_Fighter_Multiplayer;
-}
-int class_index(const FighterStats& f) {
-  if (f.WeightClassString == "Middleweight") return 1;
-  if (f.WeightClassString == "Heavyweight") return 2;
-  return f.WeightClassString == "Lightweight" ? 0 : -1;
 }
 void celebrate(Object* o) {
   if (o != nullptr)
@@ -98,21 +94,15 @@ void Moves_Custom::Start() {
     CreatePlayer1(record);
     return;
   }
-  for (FighterStats f : load_roster(templates().fighters)) {
-    f.Weight_Classes();
-    const int c = class_index(f);
-    if (f.QuickFight && c >= 0) weight_lists[static_cast<std::size_t>(c)].push_back(f);
-  }
+  std::vector<FighterStats> roster = load_roster(templates().fighters);
+  weight_lists = quick_fight_class_lists(roster);
   const std::string career = protected_prefs().get_string(keys::Current_Career_Fighter);
-  for (int c = 0; c < 3; ++c) {
-    const auto& list = weight_lists[static_cast<std::size_t>(c)];
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (list[i].Name == career) {
-        ChangeWeightClass(c);
-        Player1Counter = static_cast<int>(i);
-        CreatePlayer1(list[i]);
-        return;
-      }
+  if (const auto at = find_in_class_lists(weight_lists, career)) {
+    ChangeWeightClass(at->weight_class);
+    Player1Counter = at->index;
+    CreatePlayer1(
+        weight_lists[static_cast<std::size_t>(at->weight_class)][static_cast<std::size_t>(at->index)]);
+    return;
   }
   ChangeWeightClass(0);
   if (!weight_lists[0].empty()) CreatePlayer1(weight_lists[0].front());

@@ -13,6 +13,7 @@
 #include "fighter/fighter_stats.h"
 #include "platform/animation/controller.h"
 #include "platform/scene/component.h"
+#include "progression/class_lists.h"
 #include "progression/fighter_labels.h"
 
 namespace zub {
@@ -83,7 +84,7 @@ class Moves_Custom : public Component {
   bool Multiplayerbool = false;  // serves the online fighter
   FighterDisplay display;        // the anchor and the body on show
   FighterLabels labels;
-  std::array<std::vector<FighterStats>, 3> weight_lists;
+  ClassLists weight_lists;
   FighterStats Script_Prefab_Player1;
   int Player1Counter = 0;
   int WeightClass_Counter = 0;

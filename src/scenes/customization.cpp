@@ -193,7 +193,7 @@ void control_panel(theme::ScreenFrame& frame, Parts& p, float width) {
 }
 
 // The three weight classes under the fighter; the lit bar marks the open one.
-void weight_tabs(Object& root, Parts& p, float centre_x, bool online) {
+void weight_tabs(Object& root, Parts& p, float centre_x) {
   RectTransform* strip = theme::node(root, "WeightTabs");
   strip->anchor_min = strip->anchor_max = {centre_x, 0};
   strip->pivot = {0.5f, 0};
@@ -221,7 +221,6 @@ void weight_tabs(Object& root, Parts& p, float centre_x, bool online) {
     EditorScreen* screen = p.screen;
     b->add_action("EditorScreen.place_sliders", [screen] { screen->place_sliders(); });
   }
-  (void)online;
 }
 
 // The fighter's name, style and country at the top of the room beside the panel.
@@ -275,7 +274,7 @@ void build(Scene& scene, bool online) {
   p.editor->Player1GO.controller = "EditorAnim";
 
   control_panel(frame, p, panel_width);
-  weight_tabs(*frame.root, p, fighter_x, online);
+  weight_tabs(*frame.root, p, fighter_x);
   header_plate(*frame.root, p, fighter_x);
 
   theme::Notice* welcome = theme::notice(*frame.root, theme::NoticeKind::welcome, "MAKE HIM YOURS",

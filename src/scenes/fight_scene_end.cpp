@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
-#include "career/mission_check.h"
 #include "career/missions.h"
 #include "fight/ai_combat.h"
 #include "fight/controller.h"
@@ -15,9 +13,12 @@
 #include "fight/input_script.h"
 #include "fight/tackle.h"
 #include "fight/touch_script.h"
+#include "fighter/store_keys.h"
 #include "fightflow/arena_script.h"
 #include "fightflow/camera_script.h"
 #include "fightflow/ending.h"
+#include "fightflow/next_round_cam.h"
+#include "fightflow/replay_cams.h"
 #include "fightflow/round_timer.h"
 #include "fightflow/sound_takes.h"
 #include "fightflow/sounds.h"
@@ -29,12 +30,12 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/texture.h"
-#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progression/ad_manager.h"
 #include "scenes/fight_board.h"
 #include "scenes/fight_options.h"
 #include "scenes/theme/buttons.h"
@@ -48,7 +49,8 @@ namespace {
 // The ring's floor is at the fighters' root height; the marks stand on it.
 constexpr float kFloor = 1;
 constexpr glm::vec3 kRingCentre{0, kFloor, 0};
-constexpr float kHeadHeight = 1.45f;
+// The replay cameras stay this far inside the corner posts, and this high over the canvas (metres).
+constexpr float kReplayInside = 3.1f, kReplayLowest = 0.35f;
 // The camera angles the options offer, in degrees of the fight camera's side angle.
 constexpr std::array<float, kCameraAngles> kCameraAngleDegrees{75, 45, 20};
 
@@ -151,39 +153,6 @@ FinaleKind kind_of(const FightDecision& d) {
   return k;
 }
 
-// The game's missions, read once from the baked content.
-const TemplateFolder<MissionPrefab>* game_missions() {
-  static std::optional<TemplateFolder<MissionPrefab>> missions;
-  if (!missions) {
-    try {
-      missions = load_missions(resources::root() / "content", templates().fighters);
-    } catch (const std::exception& e) {
-      log::error("the missions cannot be read: {}", e.what());
-      missions.emplace(std::string(kMissionsFolder));
-    }
-  }
-  return &*missions;
-}
-
-std::vector<PaidMission> check_the_missions(const WinBoard& board, const BoardOutcome& o) {
-  MissionFacts facts;
-  facts.player_won = o.player_won;
-  facts.ended_by_knockout = o.by_knockout;
-  facts.ended_by_submission = o.by_submission;
-  facts.won_on_points = o.on_points;
-  facts.game_mode = std::string(game_mode_info(o.mode).name);
-  facts.player_name = board.Player1Name;
-  facts.opponent_name = board.Player2Name;
-  facts.player_strength = board.TotalStrengthP1;
-  facts.opponent_strength = board.TotalStrengthP2;
-  facts.player_punches = o.player_punches;
-  facts.opponent_punches = o.opponent_punches;
-  std::vector<PaidMission> paid;
-  for (const MissionReward& r : check_missions(*game_missions(), facts))
-    paid.push_back({r.gold, r.boosts, r.ability_points, r.single});
-  return paid;
-}
-
 void tackles(Object* player, Object* computer, const std::function<void(Tackle&, bool computer)>& each) {
   for (Object* f : {player, computer})
     if (auto* t = f->get<Tackle>()) each(*t, f == computer);
@@ -208,13 +177,26 @@ void build_fight_end(FightParts& parts) {
   ending->EndingCam1GO = finale_camera(scene, "EndingCam1", 40, false);
   aim(ending->EndingCam1GO, {2.4f, kFloor + 1.3f, 2.2f}, kRingCentre + glm::vec3(-0.2f, 0.9f, 0.1f));
   ending->ReplayCamsGOS = scene.create("ReplayCams");
-  // On the rig, +z runs from the winner through the loser: a low side view, a high view across, and one
-  // from beyond the loser back at the winner's face.
-  const glm::vec3 replay_offsets[3] = {{1.7f, 0.4f, 1.3f}, {-2.0f, 1.5f, 0.4f}, {0.5f, 0.5f, 2.6f}};
+  // On the rig, +z runs from the winner through the loser: a low side view that leans in on the loser's
+  // face, a high view across that holds on him, and one from beyond the loser that creeps toward the
+  // winner's face.
+  struct ReplayShot {
+    glm::vec3 at;
+    bool follow_winner, drift;
+    glm::vec3 offset;  // above or below the followed head
+  };
+  const ReplayShot shots[3] = {{{1.7f, 0.45f, 1.3f}, false, true, {0, -0.25f, 0}},
+                               {{-2.0f, 1.5f, 0.4f}, true, false, {0, -0.35f, 0}},
+                               {{0.5f, 0.5f, 2.6f}, true, true, {0, -0.1f, 0}}};
   for (int i = 0; i < 3; ++i) {
     Object* cam = finale_camera(scene, "ReplayCam", 44, true);
     cam->set_parent(ending->ReplayCamsGOS, false);
-    cam->set_local_position(replay_offsets[i]);
+    cam->set_local_position(shots[i].at);
+    auto* follow = cam->add<ReplayCams>();
+    follow->Player1WinsBool = shots[i].follow_winner;
+    follow->ReplayCamBool = shots[i].drift;
+    follow->SpeedOfCam = 6;
+    follow->OffsetPlayer = shots[i].offset;
     ending->ReplayCamGO[static_cast<std::size_t>(i)] = cam;
   }
   ending->EndingCamArenaView = finale_camera(scene, "EndingCamArenaView", 50, false);
@@ -300,13 +282,16 @@ void build_fight_end(FightParts& parts) {
       if (computer) t.EndGround();
     });
   };
+  // A knockout against the ropes must not put a replay camera outside them, looking through a rope.
+  s.frame_replay = [](Object* cam) {
+    glm::vec3 at = cam->position();
+    at.x = std::clamp(at.x, -kReplayInside, kReplayInside);
+    at.z = std::clamp(at.z, -kReplayInside, kReplayInside);
+    at.y = std::max(at.y, kFloor + kReplayLowest);
+    cam->set_position(at);
+  };
   CameraScript* follow = parts.camera;
   s.camera_roll = [follow](bool on) { follow->RotateCamBool = on; };
-  s.replay_targets = [ending](int camera, Object* first, Object* second) {
-    Object* cam = ending->ReplayCamGO[static_cast<std::size_t>(camera)];
-    if (!cam || !first || !second) return;
-    cam->look_at((first->position() + second->position()) * 0.5f + glm::vec3(0, kHeadHeight - 0.35f, 0));
-  };
   Arena_Script* arena = logic->get<Arena_Script>();
   Announcer* announcer = arena && arena->AnnouncerGO ? arena->AnnouncerGO->get<Announcer>() : nullptr;
   auto say = [announcer](void (Announcer::*call)()) {
@@ -328,6 +313,7 @@ void build_fight_end(FightParts& parts) {
   ResultsBoardUi board = results_board(canvas);
   ending->WinboardGO = board.root;
   ending->Board = board.board;
+  ending->VeryLastCamAngle->add<NextRoundCam>()->WinBoardGO = board.root;
   start->phases.board_shown = [root = board.root] { return root->active_self(); };
   WinBoard* b = board.board;
   parts.decision->seams.points_to_board = [b](int player_points, int opponent_points) {
@@ -335,7 +321,11 @@ void build_fight_end(FightParts& parts) {
     b->Player1_WinningByPoints = player_points;
     b->Player2_WinningByPoints = opponent_points;
   };
-  b->check_missions = [b](const BoardOutcome& o) { return check_the_missions(*b, o); };
+  try {
+    b->missions = &mission_templates();
+  } catch (const std::exception& e) {
+    log::error("the missions cannot be read: {}", e.what());
+  }
   // An online win pays its event's gold and online ability points.
   for (const OnlineEvent& e : online_content().events) {
     b->Gold_Prices_Int.push_back(e.gold);
@@ -367,6 +357,17 @@ void build_fight_end(FightParts& parts) {
     ending->kind = kind_of(d);
     ending->StartEndScene(d.key);
   };
+
+  // The house banner of the breaks and the full-screen card after every second fight.
+  auto* ads = scene.create("Commercial_Banner")->add<MyBannerAds>();
+  ads->IngameBool = true;
+  start->seams.banner = [ads](bool shown) {
+    if (shown)
+      ads->ShowBanner();
+    else
+      ads->HideBanner();
+  };
+  ending->seams.show_ad = [ads] { ads->ShowFullScreenVideo(); };
 
   // The pause. Shadows off swaps the key light for a twin that casts none.
   FightOptionsUi options = fight_options(canvas, *logic);

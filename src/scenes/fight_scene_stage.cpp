@@ -1,11 +1,10 @@
-// The light over the ring: a key light with shadows from above the ring, a cool rim light from
-// behind, and a warm lamp over the canvas that falls off toward the ropes.
+// The ring's lamps (the stage light that the venue tool draws with too) and the corner stool.
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/light.h"
 #include "platform/render/mesh_combine.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shapes.h"
+#include "platform/render/stage_lights.h"
 #include "platform/scene/scene.h"
 #include "scenes/fight_scene_parts.h"
 
@@ -13,34 +12,7 @@
 
 namespace zub {
 
-void build_ring_lights(Scene& scene) {
-  auto& settings = scene.extension<RenderSettings>();
-  settings.ambient_sky = {0.12f, 0.13f, 0.17f};
-  settings.ambient_ground = {0.05f, 0.045f, 0.045f};
-  settings.fog = FogMode::exponential;
-  settings.fog_color = {0.03f, 0.035f, 0.05f};
-  settings.fog_density = 0.022f;
-  Object* key = scene.create("Key Light");
-  key->set_euler_angles({64, 30, 0});
-  auto* k = key->add<Light>();
-  k->color = {1, 0.96f, 0.9f};
-  k->intensity = 1.4f;
-  k->shadows = true;
-  k->shadow_center = {0, 1, 0};
-  k->shadow_radius = 5.5f;
-  Object* rim = scene.create("Rim Light");
-  rim->set_euler_angles({18, 200, 0});
-  auto* r = rim->add<Light>();
-  r->color = {0.65f, 0.78f, 1};
-  r->intensity = 1.1f;
-  Object* over = scene.create("Ring Light");
-  over->set_position({0, 6.5f, 0});
-  auto* o = over->add<Light>();
-  o->kind = LightKind::point;
-  o->color = {1, 0.97f, 0.92f};
-  o->intensity = 1.1f;
-  o->range = 9.0f;
-}
+void build_ring_lights(Scene& scene) { build_stage_lights(scene); }
 
 Object* build_stool(Scene& scene, Object* parent, glm::vec3 at) {
   // A round seat at the height the corner pose sits at, on three splayed legs.

@@ -87,7 +87,7 @@ Store* item_store(Object& page, float width, Args&&... args) {
 }  // namespace
 
 Page items(store_parts::Screen& screen, Object& parent, Object& beep, store_parts::ShownPlayer& shown,
-           const std::string& kind, bool online) {
+           const std::string& kind) {
   Page page;
   page.root = &theme::filler(parent, kind + "Page")->object();
   Object& o = *page.root;
@@ -123,7 +123,6 @@ Page items(store_parts::Screen& screen, Object& parent, Object& beep, store_part
     store = tattoo;
   }
   ZUB_ACTION(c.wear, ItemStore, store, wear);
-  (void)online;
   return page;
 }
 

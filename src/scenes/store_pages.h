@@ -12,7 +12,7 @@ struct Page {
 Page packs(store_parts::Screen& screen, Object& parent, Object& beep);
 // One item store: "gloves", "thai", "shorts", "hair" or "tattoo".
 Page items(store_parts::Screen& screen, Object& parent, Object& beep, store_parts::ShownPlayer& shown,
-           const std::string& kind, bool online);
+           const std::string& kind);
 // The coaches of the fighting styles.
 Page coaches(store_parts::Screen& screen, Object& parent, Object& beep);
 

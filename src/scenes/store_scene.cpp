@@ -33,7 +33,7 @@ void build_store(Scene& scene, bool online) {
   std::vector<store_pages::Page> pages;
   pages.push_back(store_pages::packs(s, s.panel->object(), *beep));
   for (const char* kind : kItemKinds)
-    pages.push_back(store_pages::items(s, s.panel->object(), *beep, *shown, kind, online));
+    pages.push_back(store_pages::items(s, s.panel->object(), *beep, *shown, kind));
   pages.push_back(store_pages::coaches(s, s.panel->object(), *beep));
 
   theme::TabStrip* tabs = theme::tab_strip(s.top->object(), kTabNames, 0, 1200);

@@ -1,7 +1,6 @@
 #include "scenes/tutorial_panels.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -78,9 +77,15 @@ Card card(Object& screen, const char* name, const std::string& title, const std:
   return c;
 }
 
+// One goal of a lesson: its icon, its word, and where the lesson keeps the mark it turns green.
+struct Goal {
+  char32_t icon;
+  const char* word;
+  Image** mark;
+};
+
 // A lesson's goals: chips across the top of the screen, each turned green when done.
-Object* goals(Object& screen, const char* name, const std::vector<std::pair<char32_t, std::string>>& items,
-              std::vector<Image*>& chips) {
+Object* goals(Object& screen, const char* name, const std::vector<Goal>& items) {
   RectTransform* row = theme::node(screen, name);
   const float w = 150, gap = 12;
   const float total = static_cast<float>(items.size()) * (w + gap) - gap;
@@ -92,11 +97,11 @@ Object* goals(Object& screen, const char* name, const std::vector<std::pair<char
     // The mark turns green when the goal is done.
     RectTransform* mark = theme::node(chip->object(), "Mark");
     mark->place({0, 0.5f}, {0, 0.5f}, {7, 0}, {40, 40});
-    chips.push_back(theme::disc(mark->object(), theme::color::rgb(0x3A3F4C)));
-    theme::icon_label(mark->object(), items[i].first, 26, theme::color::text);
+    *items[i].mark = theme::disc(mark->object(), theme::color::rgb(0x3A3F4C));
+    theme::icon_label(mark->object(), items[i].icon, 26, theme::color::text);
     RectTransform* word = theme::node(chip->object(), "Word");
     word->place({0, 0.5f}, {0, 0.5f}, {54, 0}, {w - 62, 54});
-    theme::label(word->object(), items[i].second, theme::heading(26))->style.align = {0, 0.5f};
+    theme::label(word->object(), items[i].word, theme::heading(26))->style.align = {0, 0.5f};
   }
   row->object().set_active(false);
   return &row->object();
@@ -130,14 +135,11 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
   t.Session1_Border_GO_1 = steps.root;
   ZUB_ACTION(steps.go, TutorialScript, &t, Session_Movment_1);
   ZUB_ACTION(steps.skip, TutorialScript, &t, Session_Movment_2);
-  std::vector<Image*> chips;
-  t.WalkingGrpGO = goals(
-      screen, "SmallSteps",
-      {{ic::next, "FORWARD"}, {ic::previous, "BACK"}, {ic::previous, "LEFT"}, {ic::next, "RIGHT"}}, chips);
-  t.WalkForwardGO = chips[0];
-  t.WalkBackwardGO = chips[1];
-  t.WalkLeftGO = chips[2];
-  t.WalkRightGO = chips[3];
+  t.WalkingGrpGO = goals(screen, "SmallSteps",
+                         {{ic::next, "FORWARD", &t.WalkForwardGO},
+                          {ic::previous, "BACK", &t.WalkBackwardGO},
+                          {ic::previous, "LEFT", &t.WalkLeftGO},
+                          {ic::next, "RIGHT", &t.WalkRightGO}});
 
   Card big = card(screen, "Lesson2", "BIG STEPS",
                   "Push the stick all the way to the edge and you cover ground fast: a big step in each "
@@ -146,14 +148,11 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
   t.Session1_Border_GO_2 = big.root;
   ZUB_ACTION(big.go, TutorialScript, &t, Session_Movment_3);
   ZUB_ACTION(big.skip, TutorialScript, &t, Session_Movment_4);
-  chips.clear();
-  t.WalkingGrpGO_BIG = goals(
-      screen, "BigSteps",
-      {{ic::next, "FORWARD"}, {ic::previous, "BACK"}, {ic::previous, "LEFT"}, {ic::next, "RIGHT"}}, chips);
-  t.WalkForwardGO_BIG = chips[0];
-  t.WalkBackwardGO_BIG = chips[1];
-  t.WalkLeftGO_BIG = chips[2];
-  t.WalkRightGO_BIG = chips[3];
+  t.WalkingGrpGO_BIG = goals(screen, "BigSteps",
+                             {{ic::next, "FORWARD", &t.WalkForwardGO_BIG},
+                              {ic::previous, "BACK", &t.WalkBackwardGO_BIG},
+                              {ic::previous, "LEFT", &t.WalkLeftGO_BIG},
+                              {ic::next, "RIGHT", &t.WalkRightGO_BIG}});
 
   // Lesson 3: the punches.
   Card punches =
@@ -164,14 +163,11 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
   t.Session1_Border_GO_3 = punches.root;
   ZUB_ACTION(punches.go, TutorialScript, &t, Start_Punching_Event);
   ZUB_ACTION(punches.skip, TutorialScript, &t, Session_Punches_Done);
-  chips.clear();
-  t.All_PUnches_GrpGO =
-      goals(screen, "Punches",
-            {{ic::glove, "JAB"}, {ic::glove, "HOOK"}, {ic::glove, "UPPERCUT"}, {ic::glove, "BODY"}}, chips);
-  t.Jabs_GO = chips[0];
-  t.Hook_GO = chips[1];
-  t.Uppercut_GO = chips[2];
-  t.BodyPunches_Bool = chips[3];
+  t.All_PUnches_GrpGO = goals(screen, "Punches",
+                              {{ic::glove, "JAB", &t.Jabs_GO},
+                               {ic::glove, "HOOK", &t.Hook_GO},
+                               {ic::glove, "UPPERCUT", &t.Uppercut_GO},
+                               {ic::glove, "BODY", &t.BodyPunches_Bool}});
 
   // Lesson 4: the special moves.
   Card specials =
@@ -183,10 +179,9 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
   ZUB_ACTION(specials.go, TutorialScript, &t, Start_Super_Moves);
   cards.specials_start = specials.go;
   ZUB_ACTION(specials.skip, TutorialScript, &t, Super_Moves_Done);
-  chips.clear();
-  t.Special_Move_GRP = goals(screen, "Specials", {{ic::power, "PUNCH"}, {ic::power, "KICK"}}, chips);
-  t.Special_Move_GO1 = chips[0];
-  t.Special_Move_GO2 = chips[1];
+  t.Special_Move_GRP =
+      goals(screen, "Specials",
+            {{ic::power, "PUNCH", &t.Special_Move_GO1}, {ic::power, "KICK", &t.Special_Move_GO2}});
 
   // Lesson 5: the guard.
   Card block = card(screen, "Lesson5", "BLOCK",
@@ -196,9 +191,7 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
   t.Next_Event_Block_GO = block.root;
   ZUB_ACTION(block.go, TutorialScript, &t, Start_Blocking_Event);
   cards.block_start = block.go;
-  chips.clear();
-  t.Block_GO1 = goals(screen, "Blocks", {{ic::defence, "BLOCKS"}}, chips);
-  t.Block_Icon = chips[0];
+  t.Block_GO1 = goals(screen, "Blocks", {{ic::defence, "BLOCKS", &t.Block_Icon}});
   RectTransform* count = theme::node(*t.Block_GO1, "Count");
   count->place({0.5f, 0}, {0.5f, 1}, {0, -8}, {420, 40});
   t.BLock_Text = theme::label(count->object(), fmt::format("{}0/{}", kBlockTextPrefix, kLessonBlocks),
@@ -234,12 +227,10 @@ TutorialCards build_tutorial_panels(Object& screen, TutorialScript& t) {
                      Gesture::tap_fast, "J  1 2 3", "START", false);
   t.Start_Ground_Bottom_Event = bottom.root;
   ZUB_ACTION(bottom.go, TutorialScript, &t, StartGroundBottom_Event);
-  chips.clear();
   t.GroundGrp = goals(screen, "GroundMoves",
-                      {{ic::hammer, "HAMMER"}, {ic::elbow, "ELBOW"}, {ic::hold, "SUBMIT"}}, chips);
-  t.Hammer_GO = chips[0];
-  t.Elbow_GO = chips[1];
-  t.Susbmission_GO = chips[2];
+                      {{ic::hammer, "HAMMER", &t.Hammer_GO},
+                       {ic::elbow, "ELBOW", &t.Elbow_GO},
+                       {ic::hold, "SUBMIT", &t.Susbmission_GO}});
 
   // The hints, which hold the game until they are read.
   ZUB_ACTION(hint(screen, "ClinchHint", "WIN THE CLINCH",

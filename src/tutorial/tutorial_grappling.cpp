@@ -234,9 +234,13 @@ Routine TutorialScript::Reset_ClinchEvent_Knee() { return clinch_lesson_end(Next
 
 Routine TutorialScript::End_Of_GroundEvent_1() {
   co_await seconds(kGroundLessonEnd);
+  ground_lesson_end(Start_Ground_Bottom_Event);
+}
+
+void TutorialScript::ground_lesson_end(Object* next_panel) {
   YouGotIt_Sound();
   set_shown(GroundGrp, false);
-  set_shown(Start_Ground_Bottom_Event, true);
+  set_shown(next_panel, true);
   lesson_reset();
   computer_off();
   call(seams.computer_tutorial, false);
@@ -253,16 +257,7 @@ Routine TutorialScript::End_Of_GroundEvent() {
   call(seams.computer_active, false, false);
   co_await seconds(kEscapeLessonPause);
   computer_off();
-  YouGotIt_Sound();
-  set_shown(GroundGrp, false);
-  set_shown(Start_Specials_GO, true);
-  lesson_reset();
-  computer_off();
-  call(seams.computer_tutorial, false);
-  call(seams.computer_ground, false);
-  control_off();
-  set_shown(Block_GO1, false);
-  set_shown(AttackBar_GO, false);
+  ground_lesson_end(Start_Specials_GO);
   co_await seconds(kComputerOffAgain);
   computer_off();
   co_await seconds(kComputerOffAgain);

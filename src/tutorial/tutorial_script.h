@@ -228,6 +228,9 @@ class TutorialScript : public Component {
   Routine Freeze_Tackle_CLinchAI();
   Routine Show_Elbow();
   Routine clinch_lesson_end(Object* next_panel, bool to_rage);
+  // A ground lesson is over: praise, the fighters part, the computer leaves the ground and the next card
+  // shows.
+  void ground_lesson_end(Object* next_panel);
 };
 
 // Stores which tutorial a button chose.

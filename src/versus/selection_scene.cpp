@@ -28,8 +28,6 @@ namespace {
 
 constexpr int kDefaultPosition = 8;  // a first quick fight opens on the eighth entry of each list
 constexpr std::string_view kOnlineOpponentTemplate = "MultiplayerOpponent";
-constexpr const char* kNoOwnFighter = "No fighter of yours fights in this class yet.";
-constexpr const char* kNoOpponent = "No opponent fights in this class.";
 
 std::string without_digits(std::string text) {
   std::erase_if(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -346,88 +344,6 @@ Routine SelectionScene::WarmNeighbours() {
     if (i + 1 < next.size()) co_await next_frame{};
   }
   warm_ = std::move(warm);
-}
-
-void SelectionScene::redraw_boosts() {
-  if (Player1Labels.RecalcBoosts) Player1Labels.RecalcBoosts->CalcAndShow_Boosts();
-}
-
-void SelectionScene::Check_WeightClass_Right(int k) {
-  auto* list = list1(k);
-  if (!list) return;
-  if (ShowClass1) ShowClass1(k);
-  if (list->empty()) return empty_side(1, kNoOwnFighter);
-  Player1Counter = wrap_step(Player1Counter, 1, static_cast<int>(list->size()));
-  CreatePlayer1((*list)[static_cast<std::size_t>(Player1Counter)]);
-}
-
-void SelectionScene::Check_WeightClass_Left(int k) {
-  auto* list = list1(k);
-  if (!list) return;
-  if (ShowClass1) ShowClass1(k);
-  if (list->empty()) return empty_side(1, kNoOwnFighter);
-  Player1Counter = wrap_step(Player1Counter, -1, static_cast<int>(list->size()));
-  CreatePlayer1((*list)[static_cast<std::size_t>(Player1Counter)]);
-}
-
-void SelectionScene::Check_WeightClass_Right_Player2(int k) {
-  auto* list = list2(k);
-  if (!list) return;
-  if (ShowClass2) ShowClass2(k);
-  if (list->empty()) return empty_side(2, kNoOpponent);
-  const int n = static_cast<int>(list->size());
-  Player2Counter = wrap_step(Player2Counter, 1, n);
-  if (versus_content().not_an_opponent((*list)[static_cast<std::size_t>(Player2Counter)].Name))
-    Player2Counter = wrap_step(Player2Counter, 1, n);
-  CreatePlayer2((*list)[static_cast<std::size_t>(Player2Counter)]);
-}
-
-void SelectionScene::Check_WeightClass_Left_Player2(int k) {
-  auto* list = list2(k);
-  if (!list) return;
-  if (ShowClass2) ShowClass2(k);
-  if (list->empty()) return empty_side(2, kNoOpponent);
-  const int n = static_cast<int>(list->size());
-  Player2Counter = wrap_step(Player2Counter, -1, n);
-  if (versus_content().not_an_opponent((*list)[static_cast<std::size_t>(Player2Counter)].Name))
-    Player2Counter = wrap_step(Player2Counter, -1, n);
-  CreatePlayer2((*list)[static_cast<std::size_t>(Player2Counter)]);
-}
-
-void SelectionScene::Player1SwipeR() {
-  Check_WeightClass_Right(WeightClass_Counter);
-  redraw_boosts();
-}
-
-void SelectionScene::Player1SwipeL() {
-  Check_WeightClass_Left(WeightClass_Counter);
-  redraw_boosts();
-}
-
-void SelectionScene::Player2SwipeR() { Check_WeightClass_Right_Player2(WeightClass_Counter_Player2); }
-void SelectionScene::Player2SwipeL() { Check_WeightClass_Left_Player2(WeightClass_Counter_Player2); }
-
-void SelectionScene::SwipeR_WeightClass_player1() {
-  SelectWeightClass_player1(wrap_step(WeightClass_Counter, 1, 2));
-}
-void SelectionScene::SwipeL_WeightClass_player1() {
-  SelectWeightClass_player1(wrap_step(WeightClass_Counter, -1, 2));
-}
-void SelectionScene::SwipeR_WeightClass_player2() {
-  SelectWeightClass_player2(wrap_step(WeightClass_Counter_Player2, 1, 2));
-}
-void SelectionScene::SwipeL_WeightClass_player2() {
-  SelectWeightClass_player2(wrap_step(WeightClass_Counter_Player2, -1, 2));
-}
-
-void SelectionScene::SelectWeightClass_player1(int k) {
-  WeightClass_Counter = wrap_index(k, 2);
-  Player1SwipeR();
-}
-
-void SelectionScene::SelectWeightClass_player2(int k) {
-  WeightClass_Counter_Player2 = wrap_index(k, 2);
-  Player2SwipeR();
 }
 
 void SelectionScene::SaveMultiplayerOppoenentStrenght(int StrenghtInt) {

@@ -89,6 +89,8 @@ class SelectionScene : public Component {
   std::vector<FighterStats>* list1(int weight_class);
   std::vector<FighterStats>* list2(int weight_class);
   void redraw_boosts();
+  void step_player1(int weight_class, int delta);  // delta: +1 the next fighter, -1 the one before
+  void step_player2(int weight_class, int delta);
   void show_ladder(std::string_view ladder_file);
   void show_online();
   void empty_side(int side, std::string why);

@@ -80,6 +80,8 @@ TEST(MotionRefusals, EachNamesFileLineAndFault) {
        "bad.yaml:4", "left foot slides"},
       {"event arms the idle hand", replace(kJab, "int: 1", "int: 4"), "bad.yaml:10",
        "arms the right hand, but the left hand moves fastest"},
+      {"strike id that no limb throws", replace(kJab, "int: 1", "int: 148"), "bad.yaml:10",
+       "attack 148 arms no hand or foot"},
       {"target out of reach", replace(kJab, "distance: 0.85", "distance: 1.6"), "bad.yaml:10",
        "left hand lands"},
       {"misspelt key", "name: M\nkeys:\n  - {time: 0, pose: stance, l_hnad: [0, 1, 0]}\n", "bad.yaml:3",

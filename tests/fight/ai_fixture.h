@@ -35,13 +35,7 @@ inline std::shared_ptr<const zub::Controller> brain_controller() {
                                        {"name": "IdleAttacker", "loop": true}]},
       {"name": "Block", "states": [{"name": "NoBlock", "loop": true}]}
     ]})";
-  static std::shared_ptr<const zub::Controller> c = [] {
-    std::string error;
-    auto parsed = parse_controller_json(
-        json, [](std::string_view) { return nullptr; }, error);
-    EXPECT_TRUE(parsed) << error;
-    return std::shared_ptr<const zub::Controller>(parsed);
-  }();
+  static const std::shared_ptr<const Controller> c = controller_from_json(json);
   return c;
 }
 

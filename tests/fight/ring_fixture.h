@@ -16,6 +16,15 @@
 
 namespace zub::testing {
 
+// An animator controller that plays no clips, for fixtures that only read and set its states.
+inline std::shared_ptr<const Controller> controller_from_json(std::string_view json) {
+  std::string error;
+  auto c = parse_controller_json(
+      json, [](std::string_view) { return nullptr; }, error);
+  EXPECT_TRUE(c) << error;
+  return c;
+}
+
 // The layers and parameters of the fighters' animator that the life model reads and writes.
 inline std::shared_ptr<const Controller> ring_controller() {
   static const char* json = R"({
@@ -35,13 +44,7 @@ inline std::shared_ptr<const Controller> ring_controller() {
                                        {"name": "ClinchIdleDefnder", "loop": true}]},
       {"name": "Block", "states": [{"name": "NoBlock", "loop": true}]}
     ]})";
-  static std::shared_ptr<const Controller> controller = [] {
-    std::string error;
-    auto c = parse_controller_json(
-        json, [](std::string_view) { return nullptr; }, error);
-    EXPECT_TRUE(c) << error;
-    return std::shared_ptr<const Controller>(c);
-  }();
+  static const std::shared_ptr<const Controller> controller = controller_from_json(json);
   return controller;
 }
 

@@ -30,13 +30,7 @@ inline std::shared_ptr<const zub::Controller> strike_controller() {
       {"name": "Grappling", "states": [{"name": "New State", "loop": true}]},
       {"name": "Block", "states": [{"name": "NoBlock", "loop": true}]}
     ]})";
-  static std::shared_ptr<const zub::Controller> c = [] {
-    std::string error;
-    auto parsed = parse_controller_json(
-        json, [](std::string_view) { return nullptr; }, error);
-    EXPECT_TRUE(parsed) << error;
-    return std::shared_ptr<const zub::Controller>(parsed);
-  }();
+  static const std::shared_ptr<const Controller> c = controller_from_json(json);
   return c;
 }
 

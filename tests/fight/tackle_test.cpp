@@ -36,11 +36,7 @@ std::shared_ptr<const Controller> ground_controller() {
                  {"name": "Guard", "states": [{"name": "NoBlock", "loop": true}]},
                  {"name": "L7", "states": [{"name": "Empty", "loop": true}]},
                  {"name": "Ground", "states": [{"name": "Empty", "loop": true}]}]})";
-    std::string error;
-    auto c = parse_controller_json(
-        json, [](std::string_view) { return nullptr; }, error);
-    EXPECT_TRUE(c) << error;
-    return std::shared_ptr<const Controller>(c);
+    return controller_from_json(json);
   }();
   return controller;
 }

@@ -64,7 +64,7 @@ TEST_F(Career, FromTheMenuToAStageFightAndThroughThePageBoxAcrossRestarts) {
   ok("wait 0.2");
   EXPECT_EQ(ok("get protected Gold")["value"], 125);
   EXPECT_EQ(ok("get protected Boosts")["value"], 5);
-  EXPECT_EQ(ok("get protected AbillityPoints")["value"], 100);
+  EXPECT_EQ(ok("get protected AbillityPoints")["value"], 150);
 
   start();
   ok("load Career");

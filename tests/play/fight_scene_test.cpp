@@ -116,9 +116,11 @@ TEST_F(FightScene, TheFightersNeverPassThroughEachOtherOrTheRopes) {
 }
 
 TEST_F(FightScene, TheSameSeedAndTouchesGiveTheSameGameDrawnOrNot) {
-  auto play = [&](bool drawn) {
+  auto play = [&](bool drawn, int width, int height) {
     drive::Options options;
     options.seed = 11;
+    options.width = width;
+    options.height = height;
     restart(options);
     bell();
     ok("finger 1 down 0.14 0.24");
@@ -131,9 +133,12 @@ TEST_F(FightScene, TheSameSeedAndTouchesGiveTheSameGameDrawnOrNot) {
     }
     return ok("stats")["hash"].get<std::string>();
   };
-  const std::string quiet = play(false);
-  EXPECT_EQ(play(true), quiet);
-  EXPECT_EQ(play(false), quiet);
+  const std::string quiet = play(false, 1280, 720);
+  EXPECT_EQ(play(true, 1280, 720), quiet);
+  EXPECT_EQ(play(false, 1280, 720), quiet);
+  // Drawing sets the cameras' shape from the screen's: at 4:3 the game must not follow it either.
+  const std::string square = play(false, 1024, 768);
+  EXPECT_EQ(play(true, 1024, 768), square);
 }
 
 TEST_F(FightScene, RoundsEndInABreakWithTheCardAndTheLastInTheDecision) {

@@ -128,6 +128,7 @@ TEST_F(SceneCommands, StatsCountErrorsAndMissingAssets) {
   const auto& missing = after["missing"];
   EXPECT_NE(std::find(missing.begin(), missing.end(), "Nowhere/Nothing"), missing.end());
   EXPECT_GT(after["rss_mib"].get<double>(), 1);
+  EXPECT_GE(after["peak_mib"].get<double>(), after["rss_mib"].get<double>());
   EXPECT_EQ(after["hash"].get<std::string>().size(), 16u);
 }
 

@@ -17,15 +17,19 @@ struct Figure {
 
 using Benchmark = std::function<std::vector<Figure>()>;
 
-int add(const std::string& name, Benchmark run);
+// A benchmark that runs only when named takes minutes: it stays out of a plain run.
+int add(const std::string& name, Benchmark run, bool only_when_named = false);
 
 }  // namespace zub::bench
 
 #define ZUB_BENCH_CAT2(a, b) a##b
 #define ZUB_BENCH_CAT(a, b) ZUB_BENCH_CAT2(a, b)
-// ZUB_BENCH("animation") { ... return figures; }
-#define ZUB_BENCH(name)                                                               \
-  static std::vector<::zub::bench::Figure> ZUB_BENCH_CAT(zub_bench_run_, __LINE__)(); \
-  static const int ZUB_BENCH_CAT(zub_bench_reg_, __LINE__) =                          \
-      ::zub::bench::add(name, &ZUB_BENCH_CAT(zub_bench_run_, __LINE__));              \
+#define ZUB_BENCH_REGISTER(name, only_when_named)                                         \
+  static std::vector<::zub::bench::Figure> ZUB_BENCH_CAT(zub_bench_run_, __LINE__)();     \
+  static const int ZUB_BENCH_CAT(zub_bench_reg_, __LINE__) =                              \
+      ::zub::bench::add(name, &ZUB_BENCH_CAT(zub_bench_run_, __LINE__), only_when_named); \
   static std::vector<::zub::bench::Figure> ZUB_BENCH_CAT(zub_bench_run_, __LINE__)()
+// ZUB_BENCH("animation") { ... return figures; }
+#define ZUB_BENCH(name) ZUB_BENCH_REGISTER(name, false)
+// ZUB_BENCH_WHEN_NAMED("check") { ... }: runs only as `zub-bench check`.
+#define ZUB_BENCH_WHEN_NAMED(name) ZUB_BENCH_REGISTER(name, true)

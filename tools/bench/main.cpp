@@ -1,7 +1,9 @@
-// zub-bench [NAME...]: runs the benchmarks (all, or those named) and prints their figures as a table.
+// zub-bench [NAME...]: runs the benchmarks (all that run unasked, or those named) and prints their
+// figures as one table.
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,13 +12,18 @@
 
 namespace zub::bench {
 
-static std::map<std::string, Benchmark>& registry() {
-  static std::map<std::string, Benchmark> all;
+struct Entry {
+  Benchmark run;
+  bool only_when_named = false;
+};
+
+static std::map<std::string, Entry>& registry() {
+  static std::map<std::string, Entry> all;
   return all;
 }
 
-int add(const std::string& name, Benchmark run) {
-  registry()[name] = std::move(run);
+int add(const std::string& name, Benchmark run, bool only_when_named) {
+  registry()[name] = {std::move(run), only_when_named};
   return 0;
 }
 
@@ -27,9 +34,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> wanted(argv + 1, argv + argc);
   fmt::print("| benchmark | figure | measured | target |\n|---|---|---|---|\n");
   int missed = 0;
-  for (auto& [name, run] : registry()) {
-    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), name) == wanted.end()) continue;
-    for (const Figure& f : run()) {
+  for (auto& [name, entry] : registry()) {
+    const bool named = std::find(wanted.begin(), wanted.end(), name) != wanted.end();
+    if (wanted.empty() ? entry.only_when_named : !named) continue;
+    for (const Figure& f : entry.run()) {
       const bool met = f.limit == 0 || (f.lower_is_better ? f.value <= f.limit : f.value >= f.limit);
       missed += !met;
       const std::string target = f.limit == 0
@@ -37,6 +45,7 @@ int main(int argc, char** argv) {
                                      : fmt::format("{} {:.3g} {}{}", f.lower_is_better ? "<=" : ">=", f.limit,
                                                    f.unit, met ? "" : " (missed)");
       fmt::print("| {} | {} | {:.3g} {} | {} |\n", name, f.what, f.value, f.unit, target);
+      std::fflush(stdout);  // a long run shows each figure as it comes
     }
   }
   return missed == 0 ? 0 : 2;

@@ -1,26 +1,13 @@
 // The fight picture's cost: the arena test scene at 1280 x 720 with shadows, 120 pictures. With
 // ZUB_BENCH_PICTURE set to a file, the last picture is written there to be looked at.
-#include <sys/resource.h>
-
 #include <cstdlib>
 
 #include "arena_scene.h"
 #include "bench.h"
+#include "game_setup.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
-
-namespace {
-
-// Processor time of all threads: it tells the picture's work apart from other programs' load.
-double cpu_seconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
-}  // namespace
 
 ZUB_BENCH("render") {
   using namespace zub;
@@ -35,14 +22,14 @@ ZUB_BENCH("render") {
     engine.frame(true);
   }
   view.times().clear();
-  const double cpu_before = cpu_seconds();
+  const double cpu_before = zub::bench::processor_seconds();
   constexpr int pictures = 120;
   for (int i = 0; i < pictures; ++i) {
     bench::pose_arena(arena, float(i + 10) / 60.0f);
     if (i % 40 == 0) arena.bones[1][2]->get_in_children<ParticleSystem>()->emit(30);
     engine.frame(true);
   }
-  const double cpu_ms = (cpu_seconds() - cpu_before) * 1000 / pictures;
+  const double cpu_ms = (zub::bench::processor_seconds() - cpu_before) * 1000 / pictures;
   if (const char* file = std::getenv("ZUB_BENCH_PICTURE")) view.shot(file);
   return {{"fight picture, 1280 x 720, median", view.times().median(), "ms", 14},
           {"fight picture, 1280 x 720, 99th percentile", view.times().p99(), "ms", 0},

@@ -13,6 +13,8 @@ constexpr int kGuardHold = 42;        // frames a guard is held after a threat
 constexpr int kSlipNeedsStill = 14;   // frames the stick must rest before a release slips
 constexpr int kSlipRecovery = 30;
 constexpr int kSpecialWait = 90;
+constexpr int kCoverBeforeCounter = 30;  // frames of guard the boxer takes before he answers
+constexpr int kCounterWindow = 45;       // frames he then punches, guard down
 
 }  // namespace
 
@@ -148,7 +150,21 @@ void BotPlayer::masher(const BotSight& s, BotHands& hands) {
 }
 
 void BotPlayer::boxer(const BotSight& s, BotHands& hands) {
-  if (defend(s, hands, 55)) return;
+  // He takes a few blows on the guard, then answers: against a computer that never stops throwing,
+  // guarding every threat would keep him covered up all fight.
+  if (counter_frames_ > 0) {
+    --counter_frames_;
+  } else if (defend(s, hands, 55)) {
+    if (++covered_frames_ >= kCoverBeforeCounter) {
+      covered_frames_ = 0;
+      guard_frames_ = 0;
+      rest_frames_ = 0;
+      counter_frames_ = kCounterWindow;
+    }
+    return;
+  } else {
+    covered_frames_ = 0;
+  }
   hands.guard(false);
   if (s.energy < 0.25f) {  // winded: circle off and breathe
     hands.stick((kBackward + kLeft * circle_side_) * 0.5f);

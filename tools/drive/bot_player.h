@@ -38,14 +38,16 @@ class BotPlayer {
 
   BotKind kind_;
   Random random_;
-  int guard_frames_ = 0;   // the guard stays up this long
-  int slip_frames_ = 0;    // after a slip, no punch for this long
-  int rest_frames_ = 0;    // until the next combination
-  int combo_left_ = 0;     // punches left in the combination
-  int circle_frames_ = 0;  // a sidestep under way
-  float circle_side_ = 1;  // its direction
-  int patience_ = 0;       // frames since the last sidestep
-  int special_wait_ = 0;   // after a special button, a while before the next (it may not take)
+  int guard_frames_ = 0;    // the guard stays up this long
+  int slip_frames_ = 0;     // after a slip, no punch for this long
+  int rest_frames_ = 0;     // until the next combination
+  int combo_left_ = 0;      // punches left in the combination
+  int circle_frames_ = 0;   // a sidestep under way
+  float circle_side_ = 1;   // its direction
+  int patience_ = 0;        // frames since the last sidestep
+  int special_wait_ = 0;    // after a special button, a while before the next (it may not take)
+  int covered_frames_ = 0;  // the boxer's guard has been up this long without an answer
+  int counter_frames_ = 0;  // the boxer answers, guard down, for this long
 };
 
 }  // namespace zub::drive

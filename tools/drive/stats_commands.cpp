@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
 
 #include "drive/driver.h"
 #include "drive/state_hash.h"
@@ -22,6 +23,19 @@ double resident_mib() {
   return std::round(mib * 10) / 10;  // to a tenth, as a reader wants it
 }
 
+// The most this process has held resident since it started, from the kernel's account of it.
+double peak_resident_mib() {
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  while (status >> field) {
+    if (field != "VmHWM:") continue;
+    double kib = 0;
+    status >> kib;
+    return std::round(kib / 1024 * 10) / 10;
+  }
+  return 0;
+}
+
 std::string state_hash(Driver& driver) {
   StateHash hash;
   for (const auto& [name, feed] : commands().hash_parts()) {
@@ -35,6 +49,7 @@ Json stats(Driver& driver, const Args& args) {
   args.expect(0);
   Json answer{{"frames", driver.engine().time().frame_count},
               {"rss_mib", resident_mib()},
+              {"peak_mib", peak_resident_mib()},
               {"hash", state_hash(driver)},
               {"errors", log::error_count()},
               {"missing", resources::missing()}};

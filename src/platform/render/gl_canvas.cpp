@@ -26,7 +26,8 @@ GlCanvas::~GlCanvas() {
 void GlCanvas::begin(glm::ivec2 window_size) {
   size_ = window_size;
   calls_ = 0;
-  batch_.clear();
+  vertices_.clear();
+  runs_.clear();
   if (generation_ != gl::context_generation()) {
     vao_ = vbo_ = 0;
     generation_ = gl::context_generation();
@@ -49,16 +50,16 @@ void GlCanvas::begin(glm::ivec2 window_size) {
 
 void GlCanvas::draw(std::span<const Vertex2D> triangles, Texture* texture, const Rect& clip) {
   if (triangles.empty() || clip.w <= 0 || clip.h <= 0) return;
-  if (!batch_.empty() && (texture != texture_ || !same(clip, clip_))) flush();
-  texture_ = texture;
-  clip_ = clip;
-  batch_.insert(batch_.end(), triangles.begin(), triangles.end());
+  if (runs_.empty() || runs_.back().texture != texture || !same(runs_.back().clip, clip))
+    runs_.push_back({texture, clip, vertices_.size(), 0, 0});
+  runs_.back().count += triangles.size();
+  vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
 }
 
-void GlCanvas::end() { flush(); }
-
-void GlCanvas::flush() {
-  if (batch_.empty()) return;
+void GlCanvas::end() {
+  if (runs_.empty()) return;
+  // Pictures that changed go up before the first draw, not between draws that read them.
+  for (Run& run : runs_) run.handle = (run.texture ? run.texture : white_.get())->gl_handle();
   const CanvasProgram& p = canvas_program();
   glUseProgram(p.id);
   glUniform2f(p.screen, float(size_.x), float(size_.y));
@@ -69,20 +70,25 @@ void GlCanvas::flush() {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  const int x0 = int(std::floor(clip_.x)), y0 = int(std::floor(clip_.y));
-  glScissor(x0, y0, int(std::ceil(clip_.x + clip_.w)) - x0, int(std::ceil(clip_.y + clip_.h)) - y0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, (texture_ ? texture_ : white_.get())->gl_handle());
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(Vertex2D)), batch_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex2D)), vertices_.data(),
+               GL_STREAM_DRAW);
+  for (const Run& run : runs_) {
+    const int x0 = int(std::floor(run.clip.x)), y0 = int(std::floor(run.clip.y));
+    glScissor(x0, y0, int(std::ceil(run.clip.x + run.clip.w)) - x0,
+              int(std::ceil(run.clip.y + run.clip.h)) - y0);
+    glBindTexture(GL_TEXTURE_2D, run.handle);
+    glDrawArrays(GL_TRIANGLES, GLint(run.first), GLsizei(run.count));
+    ++calls_;
+  }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  ++calls_;
-  batch_.clear();
+  runs_.clear();
+  vertices_.clear();
 }
 
 }  // namespace zub

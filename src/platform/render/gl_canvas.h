@@ -1,6 +1,7 @@
 #pragma once
 // The canvas that the screen toolkit draws on: triangles are gathered while texture and clip stay the
-// same, and drawn in one call when either changes or the layer ends.
+// same, into one run a call; at the layer's end all runs go up in one buffer and are drawn in order.
+// A software rasteriser pays dearly for a buffer refilled between the draws that read it.
 #include <memory>
 #include <vector>
 
@@ -20,11 +21,15 @@ class GlCanvas : public Canvas2D {
   int draw_calls() const { return calls_; }  // since begin
 
  private:
-  void flush();
+  struct Run {
+    Texture* texture;
+    Rect clip;
+    std::size_t first, count;  // vertices of the layer's buffer
+    unsigned handle;           // the texture's GL name, once uploaded
+  };
   glm::ivec2 size_{0};
-  std::vector<Vertex2D> batch_;
-  Texture* texture_ = nullptr;
-  Rect clip_;
+  std::vector<Vertex2D> vertices_;
+  std::vector<Run> runs_;
   std::shared_ptr<Texture> white_;
   unsigned vao_ = 0, vbo_ = 0, generation_ = 0;
   int calls_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/gl.h"
 #include "platform/render/gl_canvas.h"
@@ -166,6 +167,8 @@ void Renderer::draw() {
   glFinish();
   const auto end = std::chrono::steady_clock::now();
   times_.add(std::chrono::duration<double, std::milli>(end - begin).count());
+  if (!shown_) log::info("first picture shown");  // how long a launch takes is read off the log
+  shown_ = true;
 }
 
 Bitmap Renderer::capture() {

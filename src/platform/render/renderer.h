@@ -56,6 +56,7 @@ class Renderer {
   std::unique_ptr<Parts> parts_;
   glm::ivec2 resolution_{0};
   PictureTimes times_;
+  bool shown_ = false;           // a picture has been shown
   std::shared_ptr<bool> alive_;  // the engine's hook outlives the renderer
 };
 

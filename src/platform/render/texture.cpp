@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "platform/log.h"
 #include "platform/render/gl.h"
@@ -15,6 +16,18 @@ namespace {
 std::map<std::string, std::weak_ptr<Texture>, std::less<>>& cache() {
   static std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures;
   return textures;
+}
+
+// The encoded file of a baked picture; none when it is missing.
+std::optional<std::string> baked_file(std::string_view resource_name) {
+  static constexpr std::array<std::string_view, 3> extensions = {".png", ".jpg", ".jpeg"};
+  const auto file = resources::find(resource_name, extensions);
+  if (!file) return std::nullopt;
+  return resources::read_text(*file);
+}
+
+std::span<const std::uint8_t> bytes_of(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
 }  // namespace
@@ -35,16 +48,14 @@ std::shared_ptr<Texture> Texture::load(std::string_view resource_name) {
   auto& textures = cache();
   if (auto it = textures.find(resource_name); it != textures.end())
     if (auto alive = it->second.lock()) return alive;
-  static constexpr std::array<std::string_view, 3> extensions = {".png", ".jpg", ".jpeg"};
-  const auto file = resources::find(resource_name, extensions);
-  if (!file) return nullptr;
-  const std::string bytes = resources::read_text(*file);
-  auto t =
-      decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, std::string(resource_name));
+  const auto bytes = baked_file(resource_name);
+  if (!bytes) return nullptr;
+  auto t = decode(bytes_of(*bytes), std::string(resource_name));
   if (!t) {
     log::warn("the picture \"{}\" cannot be decoded", resource_name);
     return nullptr;
   }
+  t->baked_ = true;
   textures[std::string(resource_name)] = t;
   return t;
 }
@@ -62,8 +73,9 @@ Texture::~Texture() {
 }
 
 void Texture::update(std::span<const std::uint8_t> pixels) {
-  if (pixels.size() != pixels_.size()) return;
-  std::memcpy(pixels_.data(), pixels.data(), pixels.size());
+  if (pixels.size() != std::size_t(width_) * std::size_t(height_) * 4) return;
+  pixels_.assign(pixels.begin(), pixels.end());
+  baked_ = false;  // the file no longer holds these pixels
   dirty_ = true;
 }
 
@@ -73,6 +85,9 @@ unsigned Texture::gl_handle() {
     dirty_ = true;
   }
   if (!dirty_) return gl_;
+  if (pixels_.empty() && baked_)  // a new context: the picture is read again
+    if (const auto bytes = baked_file(name_)) pixels_ = decode_image(bytes_of(*bytes)).rgba;
+  if (pixels_.size() != std::size_t(width_) * std::size_t(height_) * 4) return 0;
   const bool fresh = gl_ == 0;
   if (fresh) glGenTextures(1, &gl_);
   generation_ = gl::context_generation();
@@ -89,6 +104,7 @@ unsigned Texture::gl_handle() {
   }
   if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
   dirty_ = false;
+  if (baked_) std::vector<std::uint8_t>().swap(pixels_);
   return gl_;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures for the 3D materials and the screen toolkit. A texture keeps its pixels until the renderer
 // has a context to upload them to, so a game that is not drawn (the driver) still loads and reads them.
+// A baked picture then lets them go, since the graphics hold a copy, and reads its file again for a new
+// context; a picture made in memory keeps them.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -35,6 +37,7 @@ class Texture {
   const std::string& name() const { return name_; }
   // Replaces every pixel (a video frame); the size stays.
   void update(std::span<const std::uint8_t> pixels);
+  // Empty once a baked picture is uploaded.
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   // The GL texture, uploaded on first use; only the renderer calls it, inside the picture phase.
   unsigned gl_handle();
@@ -44,6 +47,7 @@ class Texture {
   int height_ = 0;
   bool mipmaps_ = true;
   bool dirty_ = true;
+  bool baked_ = false;  // loaded from a resource by name, so its file can be read again
   unsigned gl_ = 0;
   unsigned generation_ = 0;  // of the context that gl_ belongs to
   std::string name_;

@@ -115,9 +115,13 @@ void check_strikes(const KeyClip& clip, const BodySolver& solver, const BodyFram
   for (size_t e = 0; e < clip.events.size(); ++e) {
     const KeyEvent& event = clip.events[e];
     if (event.function != "AttackFunction") continue;
-    const auto limb = strike_limb(event.int_arg);
-    if (!limb) continue;
     const int line = clip.event_lines[e];
+    const auto limb = strike_limb(event.int_arg);
+    // An id that arms no limb would land nothing in the game, and could not be checked here.
+    if (!limb)
+      refuse(clip, line,
+             fmt::format("attack {} arms no hand or foot: give the id its limb in the strike tables",
+                         event.int_arg));
     // The speed of each end around the strike frame.
     const float h = 1.0f / 120;
     const BodyFrame before = solver.solve(pose_at(clip, std::max(0.0f, event.time - h)));
@@ -282,10 +286,12 @@ float target_gap(const BodySolver& solver, const BodyFrame& stance, const Strike
 void check_reach(const KeyClip& near, const KeyClip& far, const BodySolver& solver, const BodyFrame& stance) {
   auto strike = [&](const KeyClip& c) -> const KeyEvent* {
     for (const KeyEvent& e : c.events)
-      if (e.function == "AttackFunction" && strike_limb(e.int_arg)) return &e;
+      if (e.function == "AttackFunction") return &e;
     return nullptr;
   };
   const KeyEvent *a = strike(near), *b = strike(far);
+  // An id without a limb is refused by the strike check, which names it.
+  if (a && b && a->int_arg == b->int_arg && !strike_limb(a->int_arg)) return;
   if (!a || !b || !near.target || !far.target || a->int_arg != b->int_arg || a->time != b->time)
     refuse(far, far.near_line,
            fmt::format("a far version strikes as \"{}\" does, at the same time", near.name));

@@ -7,10 +7,10 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/model.h"
 #include "platform/render/renderer.h"
+#include "platform/render/stage_lights.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 
@@ -23,33 +23,11 @@ struct View {
   glm::vec3 from, at;
 };
 
+// The fight scene's lamps; the gym is a bright room with thinner air.
 void light_venue(Scene& scene, bool gym) {
-  auto& settings = scene.extension<RenderSettings>();
-  settings.ambient_sky = gym ? glm::vec3(0.22f, 0.22f, 0.24f) : glm::vec3(0.12f, 0.13f, 0.17f);
-  settings.ambient_ground = {0.05f, 0.045f, 0.045f};
-  settings.fog = FogMode::exponential;
-  settings.fog_color = gym ? glm::vec3(0.08f, 0.08f, 0.09f) : glm::vec3(0.03f, 0.035f, 0.05f);
-  settings.fog_density = gym ? 0.01f : 0.022f;
-  Object* key = scene.create("Key Light");
-  key->set_euler_angles({64, 30, 0});
-  auto* k = key->add<Light>();
-  k->color = {1, 0.96f, 0.9f};
-  k->intensity = 1.4f;
-  k->shadows = true;
-  k->shadow_center = {0, 1, 0};
-  k->shadow_radius = 5.5f;
-  Object* rim = scene.create("Rim Light");
-  rim->set_euler_angles({18, 200, 0});
-  auto* r = rim->add<Light>();
-  r->color = {0.65f, 0.78f, 1};
-  r->intensity = 1.1f;
-  Object* over = scene.create("Ring Light");
-  over->set_position({0, 6.5f, 0});
-  auto* o = over->add<Light>();
-  o->kind = LightKind::point;
-  o->color = {1, 0.97f, 0.92f};
-  o->intensity = 1.1f;
-  o->range = 9.0f;
+  StageAir air;
+  if (gym) air = {{0.22f, 0.22f, 0.24f}, {0.08f, 0.08f, 0.09f}, 0.01f};
+  build_stage_lights(scene, air);
 }
 
 struct Kit {
