@@ -49,7 +49,7 @@ TEST(IntroTest, ACutThatDoesNotSettleOrLastsTooLongIsRefused) {
       {"freeze: 3.3", "freeze: 3.8"},    // the scene still moving at the end
       {"sweep: 2.85", "sweep: 3.4"},     // the light still crossing the logo
       {"[Vusk, Amrado]", "[Vusk]"},      // one fighter
-      {"by: left, strike: RightHook", "by: up, strike: RightHook"},
+      {"by: left, strike: LeftHook", "by: up, strike: LeftHook"},
   };
   const fs::path folder = fs::temp_directory_path() / ("zub-intro-" + std::to_string(::getpid()));
   fs::create_directories(folder / "pictures");

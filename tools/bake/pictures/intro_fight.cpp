@@ -142,8 +142,9 @@ void bake_cut(const std::string& name, const IntroCut& cut, const fs::path& cont
     if (const FighterStats* f = roster.fighters.get(who))
       scale = std::min(scale, static_cast<float>(f->Height) / kReferenceHeight);
   const float apart = kNearReach * scale;
-  Performer left(dressed_fighter(scene, roster, cut.left, {-apart / 2, 0, 0}, 90));
-  Performer right(dressed_fighter(scene, roster, cut.right, {apart / 2, 0, 0}, -90));
+  // The camera's yaw 0 sees +x on the left of the picture.
+  Performer left(dressed_fighter(scene, roster, cut.left, {apart / 2, 0, 0}, -90));
+  Performer right(dressed_fighter(scene, roster, cut.right, {-apart / 2, 0, 0}, 90));
   for (const IntroBlow& b : cut.blows) {
     const auto strike = need_clip(b.strike, "the intro");
     const auto reaction = need_clip(b.reaction, "the intro");
