@@ -72,8 +72,12 @@ void bake_pictures_only(const std::filesystem::path& content, const std::filesys
   const auto start = Clock::now();
   zub::bake::pictures::bake_move_icons(content, out);
   zub::bake::pictures::bake_flipbooks(content, out);
+  const auto intro_start = Clock::now();
   zub::bake::pictures::bake_intro(content, out);
+  report("intro", intro_start);
+  const auto server_start = Clock::now();
   zub::bake::pictures::bake_server_content(content, out);
+  report("server", server_start);
   report("pictures", start);
 }
 
