@@ -2,8 +2,10 @@
 // directly, to try strikes and grappling without the touch controls.
 #include "fight/controller.h"
 #include "fight/health_script.h"
+#include "fight/tackle.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
@@ -23,7 +25,16 @@ void Controller::developer_keys() {
       PlayerAnimator->set_bool("BlockUp", down);
       if (MyHealthScript) MyHealthScript->BlockCounter = 0;
     }
+  // Straight onto the ground, the player on top, with both bodies kept upright.
+  if (in.key_down("0")) {
+    PlayerAnimator->set_integer("GroundInt", 202);
+    if (OtherPlayerAnimC) OtherPlayerAnimC->set_integer("GroundInt", 201);
+    for (Animator* a : {PlayerAnimator, OtherPlayerAnimC})
+      if (auto* body = a ? a->object().get<Rigidbody>() : nullptr) body->set_constraints(freeze_rotation);
+  }
   if (in.key_down("R")) GroundFunction_TripTakedown();
+  if (in.key_down("T"))
+    if (auto* tackle = PlayerAnimator->object().get<Tackle>()) tackle->Submission1();
   const std::pair<const char*, const char*> steps[] = {
       {"A", "StepBackward"}, {"W", "StepLeft"}, {"D", "StepForward"}, {"S", "StepRight"}};
   for (auto [key, step] : steps) {

@@ -4,10 +4,11 @@
 // Fill is in taps; times in seconds of game time.
 namespace zub {
 
-// Tuning of the bar in the fight scene: five taps a second win a first takedown, two lose it.
-inline constexpr float kTapsToFill = 8;         // taps that fill the bar when nothing drains it
+// Tuning of the bar in the fight scene: five taps a second win the first contest of each kind (its
+// counter 1 to 3) and lose from counter 4 on; two taps a second never win.
+inline constexpr float kTapsToFill = 6;         // taps that fill the bar when nothing drains it
 inline constexpr float kDrainInterval = 0.25f;  // seconds between two drain ticks
-inline constexpr float kDrainStrength = 0.5f;
+inline constexpr float kDrainStrength = 0.3f;
 
 inline constexpr float kShortContest = 2.5f;  // takedowns, holding down, the escape, an idle bar
 inline constexpr float kClinchContest = 3.75f;

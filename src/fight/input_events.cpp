@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/source.h"
 #include "platform/random.h"
+#include "platform/scene/object.h"
 
 namespace zub {
 
@@ -21,9 +22,14 @@ InputScript::InputScript() {
   ZUB_EVENT(EndOfMovement);
   ZUB_EVENT(GotHitted2);
   ZUB_EVENT(KnockDown_SoundF);
+  ZUB_EVENT(ZelvoVarrPunchSound);
+  ZUB_EVENT(ZelvoVarrKickSound_Smal);
+  ZUB_EVENT(ZelvoVarrKickSound_Big);
   ZUB_EVENT(HeadBlockBool);
   ZUB_EVENT(BodyBlockBool);
   ZUB_EVENT(LowKickBlock);
+  ZUB_EVENT(MultiplayerBlock);
+  ZUB_EVENT(HighKick);
   on_event("BlockBreaker", [this](const EventArgs&) { PlayerAnimator->set_bool("BlockBreaker", false); });
   on_event("HardBreakFalse", [this](const EventArgs&) { PlayerAnimator->set_bool("HardBreak", false); });
   on_event("EndOFKO", [this](const EventArgs&) { PlayerAnimator->set_integer("KO", 0); });
@@ -98,6 +104,14 @@ void InputScript::KnockDown_SoundF() {
   if (KnockDownSoundGO && GroundKOSound) KnockDownSoundGO->play_one_shot(GroundKOSound);
 }
 
+void InputScript::signature_sound(const std::shared_ptr<AudioClip>& clip) {
+  if (!ZelvoVarrBool || !clip) return;
+  if (auto* source = object().get<AudioSource>()) source->play_one_shot(clip);
+}
+void InputScript::ZelvoVarrPunchSound() { signature_sound(ZelvoVarrPunchClip); }
+void InputScript::ZelvoVarrKickSound_Smal() { signature_sound(ZelvoVarrKick1Clip); }
+void InputScript::ZelvoVarrKickSound_Big() { signature_sound(ZelvoVarrKick2Clip); }
+
 void InputScript::HeadBlockBool() {
   if (!AI_Bool && computer_block) computer_block(true);
 }
@@ -106,6 +120,14 @@ void InputScript::BodyBlockBool() {
 }
 void InputScript::LowKickBlock() {
   if (!AI_Bool && computer_low_kick_block) computer_low_kick_block();
+}
+void InputScript::MultiplayerBlock() {
+  if (!AI_Bool && Multiplayerbool && computer_block) computer_block(true);
+}
+
+void InputScript::HighKick() {
+  PlayerAnimator->set_integer("Attack", 15);
+  buttons.stand_up[2].shown = false;
 }
 
 }  // namespace zub

@@ -26,13 +26,16 @@ namespace fight {
 class Controller;
 }
 
-// Which limb an attack id strikes with, the other fighter's reaction code and the impact sound.
+// Which limb an attack id strikes with, the other fighter's reaction code, the impact sound and what
+// else the strike does when armed.
 enum class Limb { none, left_hand, right_hand, left_leg, right_leg };
 enum class ImpactSound { punch1, punch2, kick1, kick2 };
+enum class StrikeExtra { none, signature_kick_small, signature_kick_big, hard_break };
 struct StrikeLimb {
   Limb limb = Limb::none;
   int reaction = 0;
   ImpactSound sound = ImpactSound::punch1;
+  StrikeExtra extra = StrikeExtra::none;
 };
 StrikeLimb strike_limb(int attack);
 // Reaction codes that the hit-reaction layer plays; others leave "Passiv" as it is.
@@ -61,8 +64,13 @@ class InputScript : public Component {
   std::shared_ptr<AudioClip> PunchSound1, PunchSound2, KickSound1, KickSound2;  // left on the victim
   std::shared_ptr<AudioClip> GroundKOSound;                                     // a knocked-down body landing
   AudioSource* KnockDownSoundGO = nullptr;
+  // The special fighter's own strike sounds, played on his own audio source while ZelvoVarrBool is set
+  // (by the spawn, for that fighter only).
+  bool ZelvoVarrBool = false;
+  std::shared_ptr<AudioClip> ZelvoVarrPunchClip, ZelvoVarrKick1Clip, ZelvoVarrKick2Clip;
 
   bool AI_Bool = false;
+  bool Multiplayerbool = false;      // online fight (set by the spawn)
   bool HittedEnemyBool = false;      // a hit waits for its reaction
   bool NoEventBool = false;          // a grappling move is running
   bool NotBetweenTheRounds = false;  // set during a round break: strike frames do nothing
@@ -84,11 +92,18 @@ class InputScript : public Component {
   void EndOfMovement();
   void GotHitted2();
   void KnockDown_SoundF();
+  void ZelvoVarrPunchSound();
+  void ZelvoVarrKickSound_Smal();
+  void ZelvoVarrKickSound_Big();
   // The player's strike clips give the computer a chance to block (head or body) or to check a low
   // kick; the computer's own clips carry the same events and do nothing with them.
   void HeadBlockBool();
   void BodyBlockBool();
   void LowKickBlock();
+  // Online fights: the player's strike clips ask the other fighter for a head guard.
+  void MultiplayerBlock();
+  // A clip that turns into a high kick: the strike becomes id 15 and the third special button goes.
+  void HighKick();
   std::function<void(bool head)> computer_block;
   std::function<void()> computer_low_kick_block;
 
@@ -114,6 +129,7 @@ class InputScript : public Component {
   void special_button(int index);
   void special_strike(int number, const std::vector<int>& ids, bool punch);
   void disarm(std::initializer_list<HitScript*> which);
+  void signature_sound(const std::shared_ptr<AudioClip>& clip);
   HitScript* limb(Limb l) const;
   int attack_in_play_ = 0;  // the id of the strike whose frame fired last, until its clip ends
 };

@@ -11,6 +11,8 @@ namespace zub {
 
 namespace {
 
+constexpr int kFirstSpecialPunch = 100;
+
 struct Row {
   std::initializer_list<int> ids;
   StrikeLimb strike;
@@ -34,11 +36,15 @@ const Row strike_table[] = {
     {{15, 20, 27, 39, 42}, {right_leg, 12, kick1}},
     {{16, 40}, {left_leg, 6, kick1}},
     {{17}, {right_leg, 8, kick1}},
-    {{18, 23, 25, 28}, {left_leg, 13, kick1}},
-    {{21, 24, 26, 31, 38}, {right_leg, 13, kick1}},
-    {{22, 32, 33, 34}, {right_leg, 30, kick1}},
+    {{18, 23}, {left_leg, 13, kick1}},
+    {{25, 28}, {left_leg, 13, kick1, StrikeExtra::signature_kick_big}},
+    {{21, 26, 38}, {right_leg, 13, kick1}},
+    {{24}, {right_leg, 13, kick1, StrikeExtra::hard_break}},
+    {{31}, {right_leg, 13, kick1, StrikeExtra::signature_kick_big}},
+    {{22, 33, 34}, {right_leg, 30, kick1, StrikeExtra::signature_kick_small}},
+    {{32}, {right_leg, 30, kick1}},
     {{29, 30}, {left_leg, 12, kick1}},
-    {{35}, {right_leg, 12, kick1}},
+    {{35}, {right_leg, 12, kick1, StrikeExtra::signature_kick_small}},
     {{37}, {right_leg, 11, kick1}},
     {{41}, {left_leg, 7, kick1}},
     {{60}, {left_leg, 8, kick1}},
@@ -88,6 +94,7 @@ HitScript* InputScript::limb(Limb l) const {
 
 void InputScript::AttackFunction(int AttackInt) {
   if (NotBetweenTheRounds) return;
+  if (AttackInt >= kFirstSpecialPunch) ZelvoVarrPunchSound();
   if (look) look->Z_Angry();
   for (HitScript* h : limbs())
     if (h) h->arm(false);
@@ -107,7 +114,19 @@ void InputScript::AttackFunction(int AttackInt) {
   AttackInt_Passiv = s.reaction;
   const std::shared_ptr<AudioClip>* sounds[] = {&PunchSound1, &PunchSound2, &KickSound1, &KickSound2};
   if (victim) victim->PunchSound = *sounds[static_cast<int>(s.sound)];
-  if (AttackInt == 24 && OtherPlayerAnimC) OtherPlayerAnimC->set_bool("HardBreak", true);
+  switch (s.extra) {
+    case StrikeExtra::signature_kick_small:
+      ZelvoVarrKickSound_Smal();
+      break;
+    case StrikeExtra::signature_kick_big:
+      ZelvoVarrKickSound_Big();
+      break;
+    case StrikeExtra::hard_break:
+      if (OtherPlayerAnimC) OtherPlayerAnimC->set_bool("HardBreak", true);
+      break;
+    case StrikeExtra::none:
+      break;
+  }
 }
 
 void InputScript::PassivFunction() {

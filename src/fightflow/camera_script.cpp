@@ -23,7 +23,14 @@ CameraAim camera_aim(const glm::vec3& p1, const glm::vec3& forward, const glm::v
   const glm::vec3 mid = (p1 + p2) * 0.5f;
   const float d = std::clamp(glm::distance(p1, p2), kCameraNearest, kCameraFarthest);
   glm::vec3 dir = -forward;
-  if (!ground) {
+  if (ground) {
+    // Lying fighters are seen from the side of the line between them, on the camera's side: from
+    // behind the player the one on top would hide the one below, and the player's facing turns
+    // around with the holds while that line stays put.
+    glm::vec3 across = glm::cross(p2 - p1, glm::vec3(0, 1, 0));
+    across.y = 0;
+    if (glm::length(across) > 1e-4f) dir = glm::dot(across, camera - mid) < 0 ? -across : across;
+  } else {
     if (player_hurt && !opponent_hurt)
       dir = yaw(dir, -kPlayerHurtAngle);
     else if (opponent_hurt && !player_hurt)
@@ -36,7 +43,8 @@ CameraAim camera_aim(const glm::vec3& p1, const glm::vec3& forward, const glm::v
   aim.inside = std::abs(camera.x) <= kRingInside && std::abs(camera.z) <= kRingInside;
   aim.height = aim.inside ? kInsideHeight : kOutsideHeight;
   aim.spot = mid + glm::normalize(dir) * d + glm::vec3(0, aim.height, 0);
-  aim.look = mid + glm::vec3(0, aim.height / (aim.inside ? kInsideLook : kOutsideLook), 0);
+  aim.look =
+      mid + glm::vec3(0, ground ? kGroundLook : aim.height / (aim.inside ? kInsideLook : kOutsideLook), 0);
   return aim;
 }
 

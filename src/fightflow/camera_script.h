@@ -18,6 +18,7 @@ inline constexpr float kInsideHeight = 1.25f, kOutsideHeight = 2.05f;  // over t
 // The look point's height over the midpoint is the camera's divided by these: low enough inside the
 // ropes that the nearer fighter's feet stay in the picture.
 inline constexpr float kInsideLook = 1.4f, kOutsideLook = 1.5f;
+inline constexpr float kGroundLook = 0.35f;  // metres over the midpoint: the ground views look at the mat
 inline constexpr float kPlayerHurtAngle = 70, kOpponentHurtAngle = 110;             // degrees
 inline constexpr float kFollowTime = 0.45f, kReturnTime = 0.3f, kReturnFor = 1.5f;  // seconds
 inline constexpr float kDriftEvery = 1, kShakeFor = 0.45f, kRollTime = 5;
@@ -49,7 +50,7 @@ class CameraScript : public Component {
   glm::vec3 MiddlePoint{0};
   glm::vec3 dir1{0};
   glm::vec3 RandomOffset{0};      // metres, each axis -0.3 to 0.3
-  bool GroundBool = false;        // a ground phase is shown: no side angle
+  bool GroundBool = false;        // a ground phase is shown: seen across the fighters, no side angle
   bool Player1TopBool = false;    // the player is on top in a takedown
   bool MiddelPointsOnce = false;  // the grappling code finds the middle again
   bool RotateCamBool = false;     // the knockout roll

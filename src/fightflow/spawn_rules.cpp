@@ -89,4 +89,8 @@ float opponent_scale(int h1, int h2) {
   return (static_cast<float>(h2) + static_cast<float>(h1 - h2) / kHeightPull) / kReferenceHeight;
 }
 
+bool is_special_fighter(std::string_view name, std::string_view surname, bool surname_alone) {
+  return surname == "Varr" && (surname_alone || name == "Zelvo");
+}
+
 }  // namespace zub

@@ -2,6 +2,7 @@
 // The arithmetic of building two fighters for one fight: boosted attributes, life, stamina, damage,
 // defence, strength, the stun threshold, speed factors and body sizes. Attributes run from 0 to 2000;
 // boosts are whole percent; life and stamina are in points; heights in whole centimetres.
+#include <string_view>
 #include <vector>
 
 #include "fightflow/opponent_scaling.h"
@@ -53,5 +54,9 @@ inline constexpr float kReferenceHeight = 182.5f;  // cm: a body of this height 
 // The roots' uniform scales; the computer's fighter is drawn toward the player's size.
 float player_scale(int player_height);
 float opponent_scale(int player_height, int opponent_height);
+
+// The special fighter, who strikes with his own sounds: by name and surname, or by the surname alone
+// (a roster fighter given it in the editor).
+bool is_special_fighter(std::string_view name, std::string_view surname, bool surname_alone);
 
 }  // namespace zub

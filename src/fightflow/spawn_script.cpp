@@ -145,6 +145,8 @@ void SpawnScript::build_player(FighterStats record, bool from_template) {
   build_body(player, r);
   // The player evades a strike only inside the dodge window that he opens himself.
   if (player.input) player.input->DodgeChance = 0;
+  // The special fighter strikes with his own sounds; a roster fighter given his surname shares them.
+  if (player.input) player.input->ZelvoVarrBool = is_special_fighter(r.Name, r.Surname, !from_template);
   const float s = player_speed_factor(unboosted.Speed);
   if (startscript) startscript->Player1SpeedF = s;
   if (opponent.health) opponent.health->GroundPunchIntervall2 = kGroundStepsBase - r.GroundStepsInt;
@@ -192,6 +194,7 @@ void SpawnScript::build_opponent(FighterStats record) {
   if (startscript) startscript->Player2SpeedF = opponent_speed_factor(a.Speed);
   if (InputScript* in = opponent.input) {
     in->DodgeChance = dodge_chance(a.Speed);
+    in->ZelvoVarrBool = is_special_fighter(r.Name, r.Surname, false);
     in->AttackListDmg = opponent_damage_table(e, g);
   }
   if (player.health) player.health->GroundPunchIntervall2 = kGroundStepsBase - r.GroundStepsInt;
@@ -248,6 +251,7 @@ void SpawnScript::values_of_both() {
   if (MultiplayerBool) {
     for (FighterRig* rig : {&player, &opponent})
       if (rig->input) rig->input->DodgeChance = 0;
+    if (player.input) player.input->Multiplayerbool = true;
     computer.RandomGroundF = kDefaultOpponentRandomGround;
     MultiPlayerStrenght(protected_prefs().get_int(keys::MultiplayerEvent));
   }

@@ -78,15 +78,7 @@ void Abillity_Script::Start() {
   weight_lists = quick_fight_class_lists(AllAvaibleFighters);
   // The career fighter opens the screen, in his class; without one, the first lightweight.
   const std::string career = protected_prefs().get_string(keys::Current_Career_Fighter);
-  if (const auto at = find_in_class_lists(weight_lists, career)) {
-    ChangeWeightClass(at->weight_class);
-    Player1Counter = at->index;
-    CreatePlayer1(
-        weight_lists[static_cast<std::size_t>(at->weight_class)][static_cast<std::size_t>(at->index)]);
-    return;
-  }
-  ChangeWeightClass(0);
-  if (!weight_lists[0].empty()) CreatePlayer1(weight_lists[0].front());
+  open_on_fighter(*this, weight_lists, career);
 }
 
 void Abillity_Script::CreatePlayer1(const FighterStats& record) {

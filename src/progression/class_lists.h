@@ -23,4 +23,19 @@ struct ClassSpot {
 // Where a fighter of that name stands in the lists; nothing when he is in none.
 std::optional<ClassSpot> find_in_class_lists(const ClassLists& lists, std::string_view name);
 
+// Opens a screen that browses the lists on the fighter of that name, in his class; when he is in none,
+// on the first lightweight. The screen has ChangeWeightClass(int), Player1Counter and CreatePlayer1.
+template <class Screen>
+void open_on_fighter(Screen& screen, const ClassLists& lists, std::string_view name) {
+  if (const auto at = find_in_class_lists(lists, name)) {
+    screen.ChangeWeightClass(at->weight_class);
+    screen.Player1Counter = at->index;
+    screen.CreatePlayer1(
+        lists[static_cast<std::size_t>(at->weight_class)][static_cast<std::size_t>(at->index)]);
+    return;
+  }
+  screen.ChangeWeightClass(0);
+  if (!lists[0].empty()) screen.CreatePlayer1(lists[0].front());
+}
+
 }  // namespace zub

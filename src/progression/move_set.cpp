@@ -97,15 +97,7 @@ void Moves_Custom::Start() {
   std::vector<FighterStats> roster = load_roster(templates().fighters);
   weight_lists = quick_fight_class_lists(roster);
   const std::string career = protected_prefs().get_string(keys::Current_Career_Fighter);
-  if (const auto at = find_in_class_lists(weight_lists, career)) {
-    ChangeWeightClass(at->weight_class);
-    Player1Counter = at->index;
-    CreatePlayer1(
-        weight_lists[static_cast<std::size_t>(at->weight_class)][static_cast<std::size_t>(at->index)]);
-    return;
-  }
-  ChangeWeightClass(0);
-  if (!weight_lists[0].empty()) CreatePlayer1(weight_lists[0].front());
+  open_on_fighter(*this, weight_lists, career);
 }
 
 void Moves_Custom::compute_owned() {

@@ -152,6 +152,7 @@ void My_Download::StartDownload() {
   finished_ = false;
   set_bar(0);
   if (ProgressText != nullptr) ProgressText->text = "DOWNLOADING";
+  if (ShownWhileDownloading != nullptr) ShownWhileDownloading->set_active(true);
   stop_routines();
   start_routine(Test());
 }
@@ -191,6 +192,8 @@ Routine My_Download::Test() {
   finished_ = true;
   set_bar(answered ? 1 : 0);
   if (ProgressText != nullptr) ProgressText->text = answered ? "DONE" : "OFFLINE";
+  // Finished or failed, the strip would only be clutter.
+  if (ShownWhileDownloading != nullptr) ShownWhileDownloading->set_active(false);
 }
 
 }  // namespace zub

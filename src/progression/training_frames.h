@@ -16,6 +16,7 @@
 namespace zub {
 
 class Image;
+class Object;
 class Text;
 
 // The folder of the assets that holds the game's own pictures, one folder each as on the server.
@@ -50,7 +51,8 @@ bool SaveData(std::string_view relativePath, std::span<const std::uint8_t> data,
 }  // namespace persistent
 
 // Fetches every training folder when it starts, frame by frame, with a bar over each folder's
-// expected frame count. The bar ends on "DONE" when the server answered, and says so when it did not.
+// expected frame count. The bar ends on "DONE" when the server answered, and says so when it did not;
+// the strip that holds it is shown only while the download runs.
 class My_Download : public Component {
  public:
   std::string ProjectFolderString;             // the project folder on the server
@@ -58,12 +60,13 @@ class My_Download : public Component {
   std::vector<int> SubfolderFileCount;         // the frames expected per folder, for the bar
   Image* ProgressDownloadBar = nullptr;        // a fill whose right edge shows the folder's progress
   Text* ProgressText = nullptr;
-  std::string GeneratedURL;               // the address of the last frame asked for
-  int DownloadingInt = 0;                 // the next frame of the current folder
-  int FolderCounter = 0;                  // the current folder
-  int most_frames = kMostTrainingFrames;  // a folder ends after this many frames at the latest
-  int fetched = 0;                        // frames written since the start
-  bool answered = false;                  // the server answered at least one request
+  Object* ShownWhileDownloading = nullptr;  // the bar's strip: shown from the start until the end
+  std::string GeneratedURL;                 // the address of the last frame asked for
+  int DownloadingInt = 0;                   // the next frame of the current folder
+  int FolderCounter = 0;                    // the current folder
+  int most_frames = kMostTrainingFrames;    // a folder ends after this many frames at the latest
+  int fetched = 0;                          // frames written since the start
+  bool answered = false;                    // the server answered at least one request
 
   void Start() override;
   void StartDownload();

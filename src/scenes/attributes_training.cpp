@@ -33,14 +33,21 @@ constexpr Exercise kExercises[] = {
     {"TrainingRope", "ROPE", theme::icon::energy},    {"TrainingKicks", "KICK BAG", theme::icon::power},
     {"TrainingShadow", "SHADOW", theme::icon::fist},
 };
-constexpr int kFramesPerExercise = 48;         // what the bar expects of each folder
-constexpr float kTile = 156, kTileStep = 164;  // pixels: a tile's side, and from one tile to the next
+constexpr int kFramesPerExercise = 48;  // what the bar expects of each folder
+// The panel, in reference units: a row of tiles under the title, each attribute's name and gain under
+// its tile, and one line at the foot for the progress or the buttons. It fits a 4:3 screen.
+constexpr glm::vec2 kPanel{940, 470};
+constexpr float kTile = 172, kTileStep = 180;  // a tile's side, and from one tile to the next
+constexpr float kTilesTop = 84;                // from the panel's top edge
+constexpr float kGainTop = kTilesTop + kTile + 8, kGainHeight = 92;
+constexpr float kFootRow = 28, kFootHeight = 70;  // from the panel's bottom edge
+constexpr float kProgressWidth = 300;
 
 // One exercise tile: its icon until its pictures come, the pictures, its name and its countdown.
 UI_Training_Sequence* exercise_tile(Object& parent, const Exercise& e, float x, TrainingPoints& run,
                                     bool counts_run, std::vector<Object*>& countdowns) {
   RectTransform* tile = theme::node(parent, e.title);
-  tile->place({0.5f, 1}, {0.5f, 1}, {x, -96}, {kTile, kTile});
+  tile->place({0.5f, 1}, {0.5f, 1}, {x, -kTilesTop}, {kTile, kTile});
   theme::rounded(tile->object(), theme::color::surface_raised, 14)->raycast_target = false;
   theme::icon_label(tile->object(), e.icon, 76, theme::color::red * glm::vec4(1, 1, 1, 0.85f),
                     {0, 34, 0, 10});
@@ -60,25 +67,25 @@ UI_Training_Sequence* exercise_tile(Object& parent, const Exercise& e, float x, 
   if (counts_run) sequence->LightningBoltSound = AudioClip::load("Sounds/Lightning");
   sequence->Do_Not_Disable_It = true;
   // The exercise's name on a shaded strip across the foot of its pictures.
-  RectTransform* caption = theme::filler(tile->object(), "Caption", {6, 6, 6, kTile - 34});
+  RectTransform* caption = theme::filler(tile->object(), "Caption", {6, 6, 6, kTile - 38});
   theme::flat(caption->object(), theme::color::shade)->raycast_target = false;
-  theme::label(caption->object(), e.title, theme::heading(22, theme::color::text), {0, 0, 0, 0});
+  theme::label(caption->object(), e.title, theme::heading(24, theme::color::text), {0, 0, 0, 0});
   RectTransform* count = theme::node(tile->object(), "Countdown");
-  count->place({1, 1}, {1, 1}, {-8, -8}, {42, 42});
-  theme::rounded(count->object(), theme::color::red, 21)->raycast_target = false;
-  Text* number = theme::label(count->object(), "5", theme::figure(28));
+  count->place({1, 1}, {1, 1}, {-8, -8}, {46, 46});
+  theme::rounded(count->object(), theme::color::red, 23)->raycast_target = false;
+  Text* number = theme::label(count->object(), "5", theme::figure(30));
   auto* timer = number->object().add<UI_Timer>();
   sequence->SeqX = timer;
   countdowns.push_back(&count->object());
   return sequence;
 }
 
+// An attribute's name under its tile and, once the run is over, its gain under the name.
 Text* gain(Object& parent, const char* name, float x) {
   RectTransform* r = theme::node(parent, name);
-  r->place({0.5f, 0}, {0.5f, 0}, {x, 176}, {120, 90});
-  theme::label(r->object(), name, theme::strong(17, theme::color::text_dim), {0, 56, 0, 0});
-  Text* figure = theme::label(r->object(), "", theme::figure(48, theme::color::gold), {0, 0, 0, 30});
-  return figure;
+  r->place({0.5f, 1}, {0.5f, 1}, {x, -kGainTop}, {kTile, kGainHeight});
+  theme::label(r->object(), name, theme::strong(19, theme::color::text_dim), {0, kGainHeight - 28, 0, 0});
+  return theme::label(r->object(), "", theme::figure(58, theme::color::gold), {0, 0, 0, 28});
 }
 
 }  // namespace
@@ -94,33 +101,34 @@ TrainingPoints* training_panel(store_parts::Screen& s, Abillity_Script& screen) 
   RectTransform* shade = theme::filler(*s.frame.root, "TrainingShade");
   theme::flat(shade->object(), theme::color::shade)->raycast_target = true;
   run->Training_Border_GO = &shade->object();
-  RectTransform* panel = theme::panel(shade->object(), {860, 600}, "TRAINING");
-  panel->place({0.5f, 0.5f}, {0, 0}, {860, 600});
+  RectTransform* panel = theme::panel(shade->object(), kPanel, "TRAINING");
   Object& p = panel->object();
+  // Tile i trains the attribute written under it, in the order the gains are listed.
+  const char* attributes[] = {"POWER", "STAMINA", "HEALTH", "SPEED", "DEFENCE"};
+  Text** gains[] = {&run->PowerText, &run->StaminaText, &run->HealthText, &run->SpeedText, &run->DefenceText};
+  static_assert(std::size(attributes) == std::size(kExercises));
   float x = -kTileStep * (std::size(kExercises) - 1) / 2.0f;
-  bool first = true;
-  for (const Exercise& e : kExercises) {
-    UI_Training_Sequence* sequence = exercise_tile(p, e, x, *run, first, run->ALL_Seq);
+  for (std::size_t i = 0; i < std::size(kExercises); ++i) {
+    UI_Training_Sequence* sequence = exercise_tile(p, kExercises[i], x, *run, i == 0, run->ALL_Seq);
     run->Sequences.push_back(&sequence->object());
-    first = false;
+    *gains[i] = gain(p, attributes[i], x);
     x += kTileStep;
   }
-  run->TrainingInProgress_Text = store_parts::line(
-      p, "Training in Progress", theme::heading(38, theme::color::text), {0.5f, 0}, {0, 75}, {700, 46});
-  float gx = -300;
-  run->PowerText = gain(p, "POWER", gx);
-  run->StaminaText = gain(p, "STAMINA", gx += 150);
-  run->HealthText = gain(p, "HEALTH", gx += 150);
-  run->SpeedText = gain(p, "SPEED", gx += 150);
-  run->DefenceText = gain(p, "DEFENCE", gx += 150);
-
-  Button* collect = theme::button(p, theme::ButtonKind::reward, "COLLECT", {360, 70}, theme::icon::check);
-  collect->object().get<RectTransform>()->place({0.5f, 0}, {0.5f, 0}, {-190, 40}, {360, 70});
+  // The foot row holds the progress while the run goes on and the two buttons once it is over.
+  // Its dots come and go after the words, which stay put: the line starts at the left of a box about
+  // as wide as the words and three dots.
+  run->TrainingInProgress_Text =
+      store_parts::line(p, "Training in Progress", theme::heading(40, theme::color::text), {0.5f, 0},
+                        {0, kFootRow}, {kProgressWidth, kFootHeight});
+  run->TrainingInProgress_Text->style.align = {0, 0.5f};
+  const glm::vec2 button{380, kFootHeight};
+  Button* collect = theme::button(p, theme::ButtonKind::reward, "COLLECT", button, theme::icon::check);
+  collect->object().get<RectTransform>()->place({0.5f, 0}, {0.5f, 0}, {-200, kFootRow}, button);
   ZUB_ACTION(collect, TrainingPoints, run, EndTraining);
   run->CollectButtonGO = &collect->object();
   Button* watch =
-      theme::button(p, theme::ButtonKind::secondary, "VIDEO: TRAIN AGAIN", {360, 70}, theme::icon::gift);
-  watch->object().get<RectTransform>()->place({0.5f, 0}, {0.5f, 0}, {190, 40}, {360, 70});
+      theme::button(p, theme::ButtonKind::secondary, "VIDEO: TRAIN AGAIN", button, theme::icon::gift);
+  watch->object().get<RectTransform>()->place({0.5f, 0}, {0.5f, 0}, {200, kFootRow}, button);
   ZUB_ACTION(watch, TrainingPoints, run, RedoTraining);
   run->Watch_Btn = &watch->object();
 
@@ -148,6 +156,7 @@ void picture_download(store_parts::Screen& s) {
   }
   download->ProgressDownloadBar = bar.fill;
   download->ProgressText = state;
+  download->ShownWhileDownloading = &strip->object();
 }
 
 }  // namespace zub::attributes_parts

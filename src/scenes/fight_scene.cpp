@@ -108,6 +108,9 @@ void load_blow_sounds(FighterRig& f, AudioSource* cheering) {
   f.input->KickSound2 = sound_take("HeavyKick");
   f.input->GroundKOSound = sound_take("KnockDown");
   f.input->KnockDownSoundGO = f.root->get<AudioSource>();
+  f.input->ZelvoVarrPunchClip = sound_take("SignaturePunch");
+  f.input->ZelvoVarrKick1Clip = sound_take("SignatureKickSmall");
+  f.input->ZelvoVarrKick2Clip = sound_take("SignatureKickBig");
   f.health->BlockSound = sound_take("Block");
   f.health->GroundPunchSound = sound_take("GroundPunch");
   f.health->KO_SOund = sound_take("KnockOut");

@@ -44,6 +44,28 @@
 #include "scenes/theme/parts.h"
 
 namespace zub {
+
+Object* finale_camera(Scene& scene, const char* name, float fov, bool graded) {
+  Object* o = scene.create(name);
+  auto* c = o->add<Camera>();
+  c->field_of_view = fov;
+  c->near_clip = 0.05f;
+  c->clear_color = {0.01f, 0.01f, 0.015f, 1};
+  // The replays are drained of colour, like a broadcast's slow-motion look back.
+  auto* grade = o->add<ColorCorrection>();
+  grade->contrast = graded ? 1.15f : 1.06f;
+  grade->saturation = graded ? 0.35f : 1.08f;
+  grade->tint = graded ? glm::vec4(1.0f, 0.95f, 0.86f, 1) : glm::vec4(1);
+  grade->set_enabled(!graded);
+  o->set_active(false);
+  return o;
+}
+
+void aim(Object* camera, glm::vec3 from, glm::vec3 at) {
+  camera->set_position(from);
+  camera->look_at(at);
+}
+
 namespace {
 
 // The ring's floor is at the fighters' root height; the marks stand on it.
@@ -95,32 +117,11 @@ class LogoSweep : public Component {
   float t_ = 0;
 };
 
-Object* finale_camera(Scene& scene, const char* name, float fov, bool graded) {
-  Object* o = scene.create(name);
-  auto* c = o->add<Camera>();
-  c->field_of_view = fov;
-  c->near_clip = 0.05f;
-  c->clear_color = {0.01f, 0.01f, 0.015f, 1};
-  // The replays are drained of colour, like a broadcast's slow-motion look back.
-  auto* grade = o->add<ColorCorrection>();
-  grade->contrast = graded ? 1.15f : 1.06f;
-  grade->saturation = graded ? 0.35f : 1.08f;
-  grade->tint = graded ? glm::vec4(1.0f, 0.95f, 0.86f, 1) : glm::vec4(1);
-  grade->set_enabled(!graded);
-  o->set_active(false);
-  return o;
-}
-
 Object* mark(Scene& scene, const char* name, glm::vec3 at, glm::vec3 facing) {
   Object* o = scene.create(name);
   o->set_position(at);
   o->look_at({facing.x, at.y, facing.z});
   return o;
-}
-
-void aim(Object* camera, glm::vec3 from, glm::vec3 at) {
-  camera->set_position(from);
-  camera->look_at(at);
 }
 
 // A mark of the venue, or a place of its own where the venue has none.
@@ -388,6 +389,8 @@ void build_fight_end(FightParts& parts) {
   };
   options.options->fight_running = [start] { return !start->outcome; };
   ending->ResetGOs.push_back(&options.open->object());
+
+  build_old_end(parts, *ending);
 }
 
 }  // namespace zub

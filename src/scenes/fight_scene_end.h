@@ -7,6 +7,14 @@
 
 namespace zub {
 
+class Ending;
+
 void build_fight_end(FightParts& parts);
+// The older end path beside the finale, ready but hidden: nothing in the game starts it.
+void build_old_end(FightParts& parts, Ending& ending);
+
+// A camera of the end, hidden; a graded one is drained of colour like a replay.
+Object* finale_camera(Scene& scene, const char* name, float fov, bool graded);
+void aim(Object* camera, glm::vec3 from, glm::vec3 at);
 
 }  // namespace zub

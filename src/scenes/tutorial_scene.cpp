@@ -18,6 +18,7 @@
 #include "fightflow/spawn_script.h"
 #include "fightflow/start_script.h"
 #include "platform/audio/source.h"
+#include "platform/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
@@ -109,6 +110,10 @@ void lesson_hooks(const FightParts& p, TutorialScript* t) {
   p.opponent.health->seams.tutorial_critical_end = [t] { t->CriticalEventEnd(); };
   CornerMiniGame* bar = p.struggle_bar;
   bar->TutorialBool = true;
+  t->seams.computer_takedown = [c = p.controller, bar] {
+    c->ComputerTakedown(random().range(1, 4));
+    bar->AI_TackleDown();
+  };
   StruggleSeams& s = bar->seams;
   s.tutorial_takedown = [t] { t->FreezeTutorial_TakeDown(); };
   s.tutorial_clinch = [t] { t->FreezeTutorial_Clinch(); };
@@ -120,6 +125,17 @@ void lesson_hooks(const FightParts& p, TutorialScript* t) {
       tackle->TutorialBool = true;
       tackle->seams.tutorial_ground_hints = [t] { t->FreezeTutorial_Ground_PunchesHints(); };
     }
+  // The ground lesson ticks off the top buttons as they are used; the submission also brings its hint,
+  // whose continue ends the lesson.
+  if (auto* mine = p.player.root->get<Tackle>()) {
+    auto button = [](Object* o) { return o ? o->get<Button>() : nullptr; };
+    if (Button* elbow = button(mine->SuperBunchBtn1)) ZUB_ACTION(elbow, TutorialScript, t, PressedElbow);
+    if (Button* hammer = button(mine->SuperBunchBtn2)) ZUB_ACTION(hammer, TutorialScript, t, PressedHammer);
+    if (Button* hold = button(mine->SuperBunchBtn3)) {
+      ZUB_ACTION(hold, TutorialScript, t, PressedSubmission);
+      ZUB_ACTION(hold, TutorialScript, t, FreezeSubmissionHints_FUNC);
+    }
+  }
   if (auto* send = p.player.root->get<Tutorial_Send>()) {
     send->TutorialBool = true;
     send->TutorialGO_steps = [t](const std::string& step) { t->step_reported(step); };

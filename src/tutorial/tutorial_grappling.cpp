@@ -23,6 +23,7 @@ constexpr glm::vec4 kDone{0, 1, 0, 1};
 constexpr float kHintDelay = 0.6f;
 constexpr float kGroundHintDelay = 0.65f;
 constexpr float kSubmissionHintDelay = 3.25f;
+constexpr float kBottomLessonTakedown = 1;  // seconds into the lesson
 constexpr float kClinchLessonPause = 1.25f;
 constexpr float kGroundLessonEnd = 6.75f;
 constexpr float kEscapeLessonPause = 1.5f;
@@ -85,6 +86,14 @@ void TutorialScript::StartGroundBottom_Event() {
   grappling_start(Start_Ground_Bottom_Event, Ground_Tackle_Image, 0);
   set_shown(Next_Event_Ground, false);
   call(seams.computer_active, false, true);
+  start_routine(Takedown_For_Bottom_Lesson());
+}
+
+// The lesson has no round running, so no takedown would come by chance: the computer takes the
+// player down as soon as the lesson begins.
+Routine TutorialScript::Takedown_For_Bottom_Lesson() {
+  co_await seconds(kBottomLessonTakedown);
+  call(seams.computer_takedown);
 }
 
 // Hint freezes.

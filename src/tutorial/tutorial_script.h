@@ -49,6 +49,8 @@ struct TutorialSeams {
   std::function<void()> computer_never_defends;
   // The fight camera's own component on or off (the closing shot plays on the camera's animator).
   std::function<void(bool)> camera_follows;
+  // The computer takes the player down, as the fight's own takedown starter does in a fight.
+  std::function<void()> computer_takedown;
 };
 
 class TutorialScript : public Component {
@@ -199,6 +201,7 @@ class TutorialScript : public Component {
   Routine Reset_ClinchEvent();
   Routine Reset_ClinchEvent_Knee();
   Routine End_Of_GroundEvent_1();
+  Routine Takedown_For_Bottom_Lesson();
   Routine End_Of_GroundEvent();
   Routine Critical_Delay_End();
 

@@ -49,24 +49,38 @@ class Bar : public Ring {
   std::vector<std::string> calls;
 };
 
-TEST_F(Bar, FiveTapsASecondWinAFirstTakedownAndTwoLoseIt) {
+// The first contest of each kind that taps decide, with the counter it starts at (1, 2 and 3): a
+// person's five taps a second win it, two lose it.
+TEST_F(Bar, FiveTapsASecondWinEachFirstContestAndTwoLoseIt) {
   struct Case {
+    const char* name;
+    void (CornerMiniGame::*start)();
     float rate;
     std::vector<std::string> outcome;
-    int counter_after;
   };
-  for (const Case& c : {Case{5, {"continue player"}, 1}, Case{2, {"end player 1.4"}, 0}}) {
+  const Case cases[] = {
+      {"player's takedown", &CornerMiniGame::StartMiniGameTackleDown, 5, {"continue player"}},
+      {"player's takedown", &CornerMiniGame::StartMiniGameTackleDown, 2, {"end player 1.4"}},
+      {"computer's takedown", &CornerMiniGame::AI_TackleDown, 5, {"end computer 1.4"}},
+      {"computer's takedown", &CornerMiniGame::AI_TackleDown, 2, {"continue computer"}},
+      {"escape from below", &CornerMiniGame::StartContinueMiniGame_Player_On_Ground, 5, {"end player 1.25"}},
+      {"escape from below", &CornerMiniGame::StartContinueMiniGame_Player_On_Ground, 2, {"continue player"}},
+  };
+  for (const Case& c : cases) {
     load();
     calls.clear();
     EXPECT_FALSE(bar->showing());
-    bar->StartMiniGameTackleDown();
+    (bar->*c.start)();
     EXPECT_TRUE(bar->showing());
     tap_for(3, c.rate);
-    EXPECT_FALSE(bar->showing()) << c.rate;
-    EXPECT_FALSE(bar->PlayerTackleDown);
-    EXPECT_EQ(calls, c.outcome) << c.rate;
-    EXPECT_EQ(bar->I_TackledownCounter, c.counter_after) << c.rate;  // +1 at the start, -2 on a loss
+    EXPECT_FALSE(bar->showing()) << c.name << " " << c.rate;
+    EXPECT_EQ(calls, c.outcome) << c.name << " " << c.rate;
   }
+  // +1 at the start, -2 on a loss, never below 0.
+  load();
+  bar->StartMiniGameTackleDown();
+  tap_for(3, 2);
+  EXPECT_EQ(bar->I_TackledownCounter, 0);
 }
 
 // Each contest, won by a burst of taps or lost to its time limit, tells the ground game its outcome.

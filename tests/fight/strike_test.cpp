@@ -2,6 +2,7 @@
 #include "fight/controller.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/clip.h"
+#include "platform/audio/source.h"
 #include "platform/physics/collider.h"
 #include "strike_fixture.h"
 
@@ -82,6 +83,46 @@ TEST_F(StrikeChain, AHookFrameQueuesItsDamageChargesStaminaAndArmsOnlyTheLeftHan
   for (int i = 0; i < 4; ++i) EXPECT_EQ(p.limbs[i]->HitCheckBool, i == 0) << i;
 }
 
+TEST_F(StrikeChain, TheSpecialFightersOwnSoundsPlayOnHisStrikesOnly) {
+  load();
+  auto* source = player.root->add<AudioSource>();
+  std::vector<std::int16_t> samples(44100, 1000);
+  auto clip = AudioClip::from_samples("Own", samples, 44100, 1);
+  struct Case {
+    int attack;
+    std::shared_ptr<AudioClip> InputScript::*clip;
+  };
+  const Case cases[] = {{100, &InputScript::ZelvoVarrPunchClip}, {117, &InputScript::ZelvoVarrPunchClip},
+                        {22, &InputScript::ZelvoVarrKick1Clip},  {35, &InputScript::ZelvoVarrKick1Clip},
+                        {28, &InputScript::ZelvoVarrKick2Clip},  {31, &InputScript::ZelvoVarrKick2Clip}};
+  auto strike = [&](int attack, std::shared_ptr<AudioClip> InputScript::*with) {
+    source->stop();
+    p.input->ZelvoVarrPunchClip = p.input->ZelvoVarrKick1Clip = p.input->ZelvoVarrKick2Clip = nullptr;
+    p.input->*with = clip;
+    p.input->AttackFunction(attack);
+    return source->is_playing();
+  };
+  for (const Case& c : cases)
+    EXPECT_FALSE(strike(c.attack, c.clip)) << c.attack << ": not the special fighter";
+  p.input->ZelvoVarrBool = true;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(strike(c.attack, c.clip)) << c.attack;
+    for (auto other : {&InputScript::ZelvoVarrPunchClip, &InputScript::ZelvoVarrKick1Clip,
+                       &InputScript::ZelvoVarrKick2Clip})
+      if (other != c.clip) {
+        EXPECT_FALSE(strike(c.attack, other)) << c.attack << " plays another sound";
+      }
+  }
+  for (int plain : {1, 21, 24, 32}) {
+    bool any = false;
+    for (auto with : {&InputScript::ZelvoVarrPunchClip, &InputScript::ZelvoVarrKick1Clip,
+                      &InputScript::ZelvoVarrKick2Clip})
+      any |= strike(plain, with);
+    EXPECT_FALSE(any) << plain << " has no sound of its own";
+  }
+  EXPECT_TRUE(computer.animator->get_bool("HardBreak")) << "24 still breaks through the guard";
+}
+
 TEST_F(StrikeChain, FramesThatArmNothing) {
   load();
   float energy = player.health->energy;
@@ -142,6 +183,24 @@ TEST_F(StrikeChain, ThePlayersDodgeWindowEvadesTheComputersStrikesWhileOpenOnly)
   seconds_of_game(0.7f);
   c.input->SendDodge(3);
   EXPECT_EQ(player.animator->get_integer("DodgeInt"), 0) << "the window has closed";
+}
+
+// The clips call these by name: an online fight's head-guard request and the turn into a high kick.
+TEST_F(StrikeChain, OnlineBlockRequestsAndTheHighKickTurnByTheirEventNames) {
+  load();
+  std::vector<bool> asked;
+  for (InputScript* in : {p.input, c.input}) in->computer_block = [&](bool head) { asked.push_back(head); };
+  p.input->receive_event("MultiplayerBlock", {});
+  EXPECT_TRUE(asked.empty()) << "offline the player's clips ask nothing";
+  p.input->Multiplayerbool = c.input->Multiplayerbool = true;
+  p.input->receive_event("MultiplayerBlock", {});
+  c.input->receive_event("MultiplayerBlock", {});
+  EXPECT_EQ(asked, (std::vector<bool>{true})) << "online the player's clip asks once, for the head";
+
+  p.input->buttons.stand_up[2] = {true, SpecialKind::kick, 0, 1, false, "x"};
+  p.input->receive_event("HighKick", {});
+  EXPECT_EQ(attack(), 15);
+  EXPECT_FALSE(p.input->buttons.stand_up[2].shown);
 }
 
 TEST_F(StrikeChain, SpecialButtonsStartTheirMoveAndEmpty) {

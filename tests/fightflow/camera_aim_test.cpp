@@ -43,7 +43,19 @@ TEST(CameraAim, TurnsToFixedAnglesForAHurtFighterUnlessOnTheGround) {
   EXPECT_NEAR(
       glm::dot(direction(aim(1, {0, 2, 0}, 75, false, false, true)), glm::normalize(yaw({-1, 0, 0}, -110))),
       1, 1e-5);
-  EXPECT_NEAR(glm::dot(direction(aim(1, {0, 2, 0}, 75, true, true)), glm::vec3(-1, 0, 0)), 1, 1e-5);
+}
+
+TEST(CameraAim, SeesTheGroundFromTheSideOfTheFightersOnTheCamerasSide) {
+  // The fighters lie along x: the ground view stands across that line, on whichever side the camera
+  // already is, whatever way the player faces, and looks down at the mat.
+  const glm::vec3 mid{0.5f, 1, 0};
+  for (const glm::vec3 forward : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0)})
+    for (const float side : {1.0f, -1.0f}) {
+      const CameraAim a = camera_aim({0, 1, 0}, forward, {1, 1, 0}, {0.3f, 2, side}, 75, true, true, false);
+      const glm::vec3 d = glm::normalize((a.spot - mid) * glm::vec3(1, 0, 1));
+      EXPECT_NEAR(glm::dot(d, glm::vec3(0, 0, side)), 1, 1e-5) << forward.x << " " << side;
+      EXPECT_FLOAT_EQ(a.look.y, 1 + kGroundLook);
+    }
 }
 
 TEST(CameraAim, PlusNinetyDegreesOfYawTurnsForwardIntoRight) {

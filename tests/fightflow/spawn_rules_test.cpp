@@ -76,5 +76,12 @@ TEST(SpawnRules, TheComputersDamageTableSharesOneValueForPunchesAndOneForTheRest
       14000);
 }
 
+TEST(SpawnRules, TheSpecialFighterIsKnownByNameAndSurnameOrBySurnameAloneOnTheRoster) {
+  EXPECT_TRUE(is_special_fighter("Zelvo", "Varr", false));
+  EXPECT_FALSE(is_special_fighter("Kelvas", "Varr", false)) << "a template fighter needs the name too";
+  EXPECT_TRUE(is_special_fighter("Kelvas", "Varr", true));
+  EXPECT_FALSE(is_special_fighter("Zelvo", "Var", true));
+}
+
 }  // namespace
 }  // namespace zub

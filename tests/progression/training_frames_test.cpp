@@ -63,6 +63,7 @@ class FramesTest : public testing::ProgressionTest {
     d->SubFolderOnServer = std::move(folders);
     d->SubfolderFileCount = std::vector<int>(d->SubFolderOnServer.size(), 10);
     d->ProgressText = scene().create("Progress")->add<Text>();
+    d->ShownWhileDownloading = scene().create("Strip");
     return d;
   }
   void run(My_Download* d, int limit = 5000) {
@@ -82,7 +83,10 @@ class FramesTest : public testing::ProgressionTest {
 TEST_F(FramesTest, EachFolderIsFetchedToItsFirstMissingFrame) {
   serve(10);
   auto* d = download({"Bag", "Rope"});
+  frames(1);
+  EXPECT_TRUE(d->ShownWhileDownloading->active_self());
   run(d);
+  EXPECT_FALSE(d->ShownWhileDownloading->active_self());
   EXPECT_EQ(d->fetched, 20);
   EXPECT_EQ(requests, 22);
   EXPECT_EQ(d->ProgressText->text, "DONE");
@@ -105,6 +109,7 @@ TEST_F(FramesTest, WithoutAServerNothingIsFetchedAndNothingSaysDone) {
   run(d);
   EXPECT_EQ(d->fetched, 0);
   EXPECT_NE(d->ProgressText->text, "DONE");
+  EXPECT_FALSE(d->ShownWhileDownloading->active_self());
 }
 
 TEST_F(FramesTest, SavedDataIsWholeAndAnUnwritableFolderSaysSo) {

@@ -25,7 +25,7 @@ double load_seconds(bench::DrawnGame& game, const std::string& scene) {
   return bench::median(loads);
 }
 
-ZUB_BENCH("screens") {
+ZUB_BENCH("scenes and menu") {
   if (!bench::boot_game()) return {};
   bench::DrawnGame game;
   // The start-up scene makes a new player's fighters, which the menus then show.

@@ -4,10 +4,12 @@
 
 #include "drive/driver.h"
 #include "drive/state_hash.h"
+#include "fight/corner_mini_game.h"
 #include "fight/health_script.h"
 #include "fight/input_script.h"
 #include "fightflow/arena_script.h"
 #include "fightflow/fight_phase.h"
+#include "fightflow/random_rage.h"
 #include "fightflow/round_timer.h"
 #include "fightflow/spawn_script.h"
 #include "fightflow/start_script.h"
@@ -76,6 +78,52 @@ const char* ending_name(FightEnd end) {
   return "";
 }
 
+// The last hold the ground game started, by the bar's kind of submission.
+const char* hold_name(int kind) {
+  switch (kind) {
+    case 1:
+      return "armbar";
+    case 4:
+      return "guillotine";
+    case 5:
+      return "kneebar";
+  }
+  return "";
+}
+
+// Whether each fighter has had his rage in this fight, and the scene's struggle bar.
+struct FightExtras {
+  bool player_raged = false, opponent_raged = false;
+  const CornerMiniGame* bar = nullptr;
+};
+
+FightExtras extras(Driver& driver) {
+  FightExtras e;
+  for (const auto& o : driver.engine().active_scene()->objects()) {
+    if (const RandomRage* r = o->get<RandomRage>())
+      (r->AIBool ? e.opponent_raged : e.player_raged) |= r->RageBoolOnce;
+    if (const CornerMiniGame* bar = o->get<CornerMiniGame>()) e.bar = bar;
+  }
+  return e;
+}
+
+// The contests the struggle bar is deciding now, by who started them.
+Json contests(const CornerMiniGame& bar) {
+  Json names = Json::array();
+  if (!bar.showing()) return names;
+  const std::pair<bool, const char*> running[] = {
+      {bar.PlayerTackleDown, "player-takedown"},
+      {bar.AI_TackleDownBool, "opponent-takedown"},
+      {bar.Clich_Stay_Event, bar.Player1_Started_Clinch ? "player-clinch" : "opponent-clinch"},
+      {bar.Player1_DMG_MiniGame, "player-submission"},
+      {bar.Player2_DMG_MiniGame, "opponent-submission"},
+      {bar.PlayerGetTackledContinue, "holding-down"},
+      {bar.PlayerPlayer_On_Ground, "escape-from-below"}};
+  for (const auto& [on, name] : running)
+    if (on) names.push_back(name);
+  return names;
+}
+
 Json fight(Driver& driver, const Args& args) {
   args.expect(0);
   StartScript& s = require_fight(driver);
@@ -87,7 +135,17 @@ Json fight(Driver& driver, const Args& args) {
               {"distance", glm::distance(s.player.root->position(), s.opponent.root->position())},
               {"player", fighter(s.player, spawn.Script_Prefab_Player1, spawn.TotalStrengthP1)},
               {"opponent", fighter(s.opponent, spawn.Script_Prefab_Player2, spawn.TotalStrengthP2)}};
-  if (s.outcome) answer["ending"] = ending_name(s.outcome->end);
+  const FightExtras e = extras(driver);
+  answer["player"]["raged"] = e.player_raged;
+  answer["opponent"]["raged"] = e.opponent_raged;
+  if (e.bar) answer["contests"] = contests(*e.bar);
+  if (s.outcome) {
+    answer["ending"] = ending_name(s.outcome->end);
+    answer["winner"] = s.outcome->player_wins ? "player" : "opponent";
+    answer["on_ground"] = s.outcome->on_ground;
+    if (s.outcome->end == FightEnd::submission && e.bar)
+      answer["hold"] = hold_name(e.bar->SubmissionEventInt);
+  }
   return answer;
 }
 
