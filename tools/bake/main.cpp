@@ -17,7 +17,7 @@
 #include "flags.h"
 #include "flipbooks.h"
 #include "gloves.h"
-#include "intro.h"
+#include "intro_fight.h"
 #include "logo.h"
 #include "move_icons.h"
 #include "output_folder.h"
@@ -72,7 +72,12 @@ void bake_pictures_only(const std::filesystem::path& content, const std::filesys
   const auto start = Clock::now();
   zub::bake::pictures::bake_move_icons(content, out);
   zub::bake::pictures::bake_flipbooks(content, out);
+  const auto intro_start = Clock::now();
+  zub::bake::pictures::bake_intro(content, out);
+  report("intro", intro_start);
+  const auto server_start = Clock::now();
   zub::bake::pictures::bake_server_content(content, out);
+  report("server", server_start);
   report("pictures", start);
 }
 
@@ -155,7 +160,6 @@ void bake(const std::filesystem::path& source, const std::filesystem::path& cont
   bake_flags(content, flags, out);
   bake_logos(content, out);
   bake_scaled_pictures(content, out);
-  bake_intro(content, out);
   const auto venues_start = Clock::now();
   bake_venues(content, out);
   report("venues", venues_start);

@@ -21,18 +21,12 @@ extern "C" {
 namespace zub::bake {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720, kFps = 30;
-constexpr double kSeconds = 3.5;
+constexpr int kWidth = kIntroWidth, kHeight = kIntroHeight, kFps = kIntroFps;
 constexpr int kSampleRate = 44100;
-constexpr int kLogoWidth = 760;  // pixels of the 720p picture
-// The timeline, in seconds.
-constexpr float kLightUp = 0.6f;                   // the spotlight reaches full strength
-constexpr float kDropStart = 0.35f, kLand = 0.6f;  // the logo falls into place
-constexpr float kSweepStart = 1.15f, kSweepEnd = 1.75f;
-constexpr float kSecondSweepStart = 2.45f, kSecondSweepEnd = 3.05f;
-
-constexpr glm::vec3 kBackdrop{0.031f, 0.035f, 0.047f};
-constexpr glm::vec3 kSpot{0.30f, 0.16f, 0.11f};  // a warm arena light seen through haze
+constexpr int kLogoWidth = 760;        // pixels of the 720p picture
+constexpr float kSweepSeconds = 0.5f;  // a band of light takes this long to cross the logo
+constexpr float kDimmed = 0.4f;        // the scene's brightness once the logo is in
+constexpr float kWhooshLead = 0.25f;   // the air starts rushing this long before the logo falls
 
 float smooth(float edge0, float edge1, float x) {
   float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -75,29 +69,25 @@ void encode(AVFormatContext* out, Track& track, AVFrame* frame) {
   av_packet_free(&packet);
 }
 
-// One picture of the intro at time t, as linear-ish RGB rows from the top.
-void draw_frame(const Image& logo, float t, std::vector<glm::vec3>& rgb) {
-  const float light = smooth(0, kLightUp, t);
-  const float drop = smooth(kDropStart, kLand, t);
+// The logo over the scene at time t, in place in `rgb`.
+void draw_logo(const Image& logo, const IntroTiming& timing, float t, std::vector<glm::vec3>& rgb) {
+  const float drop = smooth(timing.logo_drop, timing.logo_land, t);
   const float scale = 1.25f - 0.25f * drop;
-  const float logo_alpha = drop;
-  const float flash = t > kLand ? std::exp(-(t - kLand) * 9) : 0;
-  const float shake = t > kLand ? 6 * std::exp(-(t - kLand) * 14) * std::sin((t - kLand) * 90) : 0;
-  // Two bands of light cross the logo; it then holds still, and the game keeps that last picture up
-  // while the first screen loads.
-  const float sweep = t < kSecondSweepStart ? (t - kSweepStart) / (kSweepEnd - kSweepStart)
-                                            : (t - kSecondSweepStart) / (kSecondSweepEnd - kSecondSweepStart);
+  const float flash = t > timing.logo_land ? std::exp(-(t - timing.logo_land) * 9) : 0;
+  const float shake = t > timing.logo_land
+                          ? 6 * std::exp(-(t - timing.logo_land) * 14) * std::sin((t - timing.logo_land) * 90)
+                          : 0;
+  const float dim = 1 - (1 - kDimmed) * drop;
+  const float sweep = (t - timing.sweep) / kSweepSeconds;
   const float logo_w = kLogoWidth * scale;
   const float logo_h = logo_w * logo.height / logo.width;
   const glm::vec2 centre{kWidth / 2.0f + shake, kHeight / 2.0f - 10};
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
-      // A soft oval of light over the ring, brightest above the centre.
-      const glm::vec2 d{(x - kWidth * 0.5f) / (kWidth * 0.55f), (y - kHeight * 0.42f) / (kHeight * 0.7f)};
-      const float spot = std::exp(-glm::dot(d, d) * 2.2f);
-      glm::vec3 colour = kBackdrop + kSpot * spot * light * (1 + 0.8f * flash);
+      glm::vec3& colour = rgb[static_cast<size_t>(y) * kWidth + x];
+      colour *= dim * (1 + 0.5f * flash);
       const glm::vec2 uv{(x - centre.x) / logo_w + 0.5f, (y - centre.y) / logo_h + 0.5f};
-      if (uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1 && logo_alpha > 0) {
+      if (uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1 && drop > 0) {
         glm::vec4 ink = logo.sample(uv);
         glm::vec3 c(ink);
         // A band of light crossing the logo on a slant.
@@ -106,10 +96,10 @@ void draw_frame(const Image& logo, float t, std::vector<glm::vec3>& rgb) {
           c += glm::vec3(0.55f, 0.45f, 0.3f) * std::exp(-band * band * 140);
         }
         c *= 1 + 0.6f * flash;
-        const float a = ink.a * logo_alpha;
+        const float a = ink.a * drop;
         colour = colour * (1 - a) + c * a;
       }
-      rgb[static_cast<size_t>(y) * kWidth + x] = glm::min(colour, glm::vec3(1));
+      colour = glm::clamp(colour, glm::vec3(0), glm::vec3(1));
     }
 }
 
@@ -133,30 +123,45 @@ void to_yuv(const std::vector<glm::vec3>& rgb, AVFrame* frame) {
     }
 }
 
-// The sound: air rushing in as the logo falls, then a deep hit when it lands.
-float sound_at(double t, uint32_t& noise) {
+float noise_sample(uint32_t& noise) {
   noise = noise * 1664525u + 1013904223u;
-  const float white = static_cast<float>(noise >> 8) / static_cast<float>(1 << 24) * 2 - 1;
+  return static_cast<float>(noise >> 8) / static_cast<float>(1 << 24) * 2 - 1;
+}
+
+// A glove landing `since` seconds ago: a short slap of noise over a low thump.
+float punch(double since, float white) {
+  if (since < 0 || since > 0.3) return 0;
+  const double thump = std::exp(-since * 30) * std::sin(2 * M_PI * (70 + 60 * std::exp(-since * 40)) * since);
+  return static_cast<float>(0.45 * thump + 0.35 * std::exp(-since * 70) * white);
+}
+
+// The sound: the blows, then air rushing in as the logo falls and a deep hit when it lands.
+float sound_at(const IntroTiming& timing, double t, uint32_t& noise, float& hiss) {
+  const float white = noise_sample(noise);
+  // The rush is noise with its highs taken off, swelling to the landing.
+  hiss += 0.25f * (white - hiss);
   float s = 0;
-  if (t > kDropStart - 0.25 && t < kLand) {
-    const double rise = (t - (kDropStart - 0.25)) / (kLand - (kDropStart - 0.25));
-    s += 0.12f * static_cast<float>(rise * rise) * white;
+  for (float blow : timing.blows) s += punch(t - blow, white);
+  const double rush_from = timing.logo_drop - kWhooshLead;
+  if (t > rush_from && t < timing.logo_land) {
+    const double rise = (t - rush_from) / (timing.logo_land - rush_from);
+    s += 0.35f * static_cast<float>(rise * rise) * hiss;
   }
-  if (t >= kLand) {
-    const double since = t - kLand;
+  if (t >= timing.logo_land) {
+    const double since = t - timing.logo_land;
     const double pitch = 38 + 30 * std::exp(-since * 18);
     s += 0.75f * static_cast<float>(std::exp(-since * 6) * std::sin(2 * M_PI * pitch * since));
     s += 0.25f * static_cast<float>(std::exp(-since * 40)) * white;
   }
   // The hit has died away long before the end, which needs no fade.
-  return s;
+  return std::clamp(s, -1.0f, 1.0f);
 }
 
 }  // namespace
 
-void bake_intro(const std::filesystem::path& content, const std::filesystem::path& out) {
+void write_intro(const std::filesystem::path& content, const std::filesystem::path& file,
+                 const IntroTiming& timing, const IntroBackdrop& backdrop) {
   const Image logo = render_svg(content / "logo" / "zub.svg", kLogoWidth * 5 / 4, 0);
-  const std::filesystem::path file = out / "Intro.mp4";
   av_log_set_level(AV_LOG_ERROR);
   AVFormatContext* format = nullptr;
   check(avformat_alloc_output_context2(&format, nullptr, "mp4", file.c_str()), "the container");
@@ -167,7 +172,7 @@ void bake_intro(const std::filesystem::path& content, const std::filesystem::pat
     c->time_base = {1, kFps};
     c->framerate = {kFps, 1};
     c->gop_size = kFps;
-    c->bit_rate = 6'000'000;
+    c->bit_rate = 4'000'000;
   });
   Track sound = add_track(format, AV_CODEC_ID_AAC, [](AVCodecContext* c) {
     c->sample_fmt = AV_SAMPLE_FMT_FLTP;
@@ -181,13 +186,15 @@ void bake_intro(const std::filesystem::path& content, const std::filesystem::pat
 
   AVFrame* frame = av_frame_alloc();
   std::vector<glm::vec3> rgb(static_cast<size_t>(kWidth) * kHeight);
-  const int frames = static_cast<int>(std::lround(kSeconds * kFps));
+  const int frames = static_cast<int>(std::lround(timing.seconds * kFps));
   for (int i = 0; i < frames; ++i) {
     frame->format = AV_PIX_FMT_YUV420P;
     frame->width = kWidth;
     frame->height = kHeight;
     check(av_frame_get_buffer(frame, 0), "a picture buffer");
-    draw_frame(logo, static_cast<float>(i) / kFps, rgb);
+    const float t = static_cast<float>(i) / kFps;
+    backdrop(t, rgb);
+    draw_logo(logo, timing, t, rgb);
     to_yuv(rgb, frame);
     frame->pts = i;
     encode(format, picture, frame);
@@ -196,7 +203,8 @@ void bake_intro(const std::filesystem::path& content, const std::filesystem::pat
   encode(format, picture, nullptr);
 
   uint32_t noise = 12345;
-  const int total = static_cast<int>(kSeconds * kSampleRate);
+  float hiss = 0;
+  const int total = static_cast<int>(timing.seconds * kSampleRate);
   const int size = sound.encoder->frame_size;
   for (int at = 0; at < total; at += size) {
     frame->format = AV_SAMPLE_FMT_FLTP;
@@ -207,7 +215,7 @@ void bake_intro(const std::filesystem::path& content, const std::filesystem::pat
     auto* left = reinterpret_cast<float*>(frame->data[0]);
     auto* right = reinterpret_cast<float*>(frame->data[1]);
     for (int i = 0; i < size; ++i)
-      left[i] = right[i] = sound_at(static_cast<double>(at + i) / kSampleRate, noise);
+      left[i] = right[i] = sound_at(timing, static_cast<double>(at + i) / kSampleRate, noise, hiss);
     frame->pts = at;
     encode(format, sound, frame);
     av_frame_unref(frame);

@@ -10,6 +10,7 @@
 #include "content_file.h"
 #include "cutout.h"
 #include "fighter/templates.h"
+#include "intro_fight.h"
 #include "platform/animation/clip.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -159,7 +160,6 @@ void bake_server_content(const fs::path& content, const fs::path& out) {
   const fs::path server = out / "server";
   fs::remove_all(server);
   fs::create_directories(server / "Intro");
-  if (fs::exists(out / "Intro.mp4")) fs::copy_file(out / "Intro.mp4", server / "Intro" / "Intro.mp4");
   // The training pictures: one by one for the training screen's download, and whole in the archive,
   // whose folders land in the data folder where the screen looks for them.
   const fs::path training = out / "Training";
@@ -170,6 +170,7 @@ void bake_server_content(const fs::path& content, const fs::path& out) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   resources::set_root(out);
   write_jpeg(draw_promotion(promotion, content, out), server / promotion.picture, promotion.quality);
+  bake_server_intro(content, out, server / "Intro" / "Intro.mp4");
 }
 
 }  // namespace zub::bake::pictures

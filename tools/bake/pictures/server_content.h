@@ -1,5 +1,5 @@
 #pragma once
-// What the game's server serves under /content/, laid out by the bake in out/server: the start-up intro
+// What the game's server serves under /content/, laid out by the bake in out/server: its own intro
 // ("Intro/Intro.mp4"), the content archive ("ZubFiles.zip", unpacked into the game's data folder: the
 // training pictures), the training pictures one by one ("Training/FOLDER/SeqN.jpg") and the promotion
 // picture. Run `zub-server --content build/assets/server`.
