@@ -16,9 +16,12 @@ namespace zub {
 
 std::string opponents_file(const GameModeInfo& info) { return std::string(info.ladder_file) + "_Opponents"; }
 
-std::vector<const FighterStats*> ladder_order(const std::vector<std::string>& names, std::string_view player,
-                                              std::string_view dummy,
-                                              const TemplateFolder<FighterStats>& fighters) {
+namespace {
+
+// The named fighters who are known, the player's own one left out and the stand-in put last for him.
+std::vector<const FighterStats*> opponents_named(const std::vector<std::string>& names,
+                                                 std::string_view player, std::string_view dummy,
+                                                 const TemplateFolder<FighterStats>& fighters) {
   std::vector<const FighterStats*> list;
   bool replaced = false;
   for (const std::string& name : names) {
@@ -30,7 +33,15 @@ std::vector<const FighterStats*> ladder_order(const std::vector<std::string>& na
   }
   if (replaced)
     if (const FighterStats* f = fighters.get(dummy)) list.push_back(f);
-  return SortFunction(std::move(list));
+  return list;
+}
+
+}  // namespace
+
+std::vector<const FighterStats*> ladder_order(const std::vector<std::string>& names, std::string_view player,
+                                              std::string_view dummy,
+                                              const TemplateFolder<FighterStats>& fighters) {
+  return SortFunction(opponents_named(names, player, dummy, fighters));
 }
 
 StepLook step_look(int step, int stage) {
@@ -46,21 +57,12 @@ std::vector<const FighterStats*> stored_opponents(const GameModeInfo& info, std:
                                                   std::string_view dummy,
                                                   const TemplateFolder<FighterStats>& fighters) {
   const std::string file = opponents_file(info);
-  std::vector<const FighterStats*> list;
-  bool replaced = false;
+  std::vector<std::string> names;
   for (int k = 1; k <= kTournamentOpponents; ++k) {
     const std::string path = tag_path(file, fmt::format("Name{}", k));
-    if (!saves().exists(path)) continue;
-    const std::string name = saves().load_string(path);
-    if (name == player) {
-      replaced = true;
-      continue;
-    }
-    if (const FighterStats* f = fighters.get(name)) list.push_back(f);
+    if (saves().exists(path)) names.push_back(saves().load_string(path));
   }
-  if (replaced)
-    if (const FighterStats* f = fighters.get(dummy)) list.push_back(f);
-  return list;
+  return opponents_named(names, player, dummy, fighters);
 }
 
 void enter_ladder(const GameModeInfo& info, std::string_view fighter, const std::vector<std::string>& pool) {

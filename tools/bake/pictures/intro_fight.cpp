@@ -91,14 +91,7 @@ void light_ring(Scene& scene) {
   pool->color = {1.0f, 0.85f, 0.7f};
   pool->intensity = 1.5f;
   pool->range = 5.5f;
-  for (float side : {-1.0f, 1.0f}) {
-    Object* rim = scene.create("Rim");
-    rim->set_position({side * 3, 2.5f, -3});
-    rim->look_at({0, 1.3f, 0});
-    auto* r = rim->add<Light>();
-    r->color = side < 0 ? glm::vec3(0.9f, 0.2f, 0.15f) : glm::vec3(0.25f, 0.35f, 0.9f);
-    r->intensity = 1.0f;
-  }
+  corner_rims(scene, 1.0f);
 }
 
 // One fighter's motion: the stance, and over it whatever clip of the cut he plays at t.

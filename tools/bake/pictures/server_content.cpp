@@ -81,14 +81,7 @@ Image draw_promotion(const Promotion& p, const fs::path& content, const fs::path
   light->shadows = true;
   light->shadow_center = {kPairAt, 1, 0};
   light->shadow_radius = 2.5f;
-  for (float side : {-1.0f, 1.0f}) {
-    Object* rim = scene.create("Rim");
-    rim->set_position({side * 3, 2.5f, -3});
-    rim->look_at({0, 1.3f, 0});
-    auto* r = rim->add<Light>();
-    r->color = side < 0 ? glm::vec3(0.9f, 0.2f, 0.15f) : glm::vec3(0.25f, 0.35f, 0.9f);
-    r->intensity = 1.1f;
-  }
+  corner_rims(scene, 1.1f);
   Object* eye = scene.create("Camera");
   eye->set_position({0, 1.25f, 3.9f});
   eye->look_at({0, 1.05f, 0});

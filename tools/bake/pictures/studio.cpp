@@ -11,8 +11,11 @@
 #include "fighter/templates.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/library.h"
+#include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
 
 namespace zub::bake::pictures {
 
@@ -59,6 +62,17 @@ Image capture_window(Engine& engine, Renderer& view) {
                 &out.rgba[static_cast<size_t>(y) * shot.width * 4]);
   for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
   return out;
+}
+
+void corner_rims(Scene& scene, float intensity) {
+  for (float side : {-1.0f, 1.0f}) {
+    Object* rim = scene.create("Rim");
+    rim->set_position({side * 3, 2.5f, -3});
+    rim->look_at({0, 1.3f, 0});
+    auto* r = rim->add<Light>();
+    r->color = side < 0 ? glm::vec3(0.9f, 0.2f, 0.15f) : glm::vec3(0.25f, 0.35f, 0.9f);
+    r->intensity = intensity;
+  }
 }
 
 void write_jpeg(const Image& picture, const std::filesystem::path& file, int quality) {

@@ -25,6 +25,8 @@ Object* dressed_fighter(Scene& scene, const Templates& roster, const std::string
                         float yaw);
 // The baked clip; a missing one stops the bake, naming what needed it.
 std::shared_ptr<const Clip> need_clip(const std::string& name, const std::string& needed_by);
+// A red and a blue rim light from behind the pair, at the given strength.
+void corner_rims(Scene& scene, float intensity);
 // Draws a frame and cuts the middle square of the window out of the key.
 Image capture_square(Engine& engine, Renderer& view);
 // Draws a frame of the whole window, upright and opaque.
